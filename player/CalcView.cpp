@@ -1,0 +1,178 @@
+#include "CalcView.h"
+
+#include "Windows1252.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The library reads at most this many characters of a text.
+constexpr std::size_t kLibraryTextLength = 255;
+// Two sides whose difference is strictly below this are equal.
+constexpr long double kEqualityTolerance = 1e-8L;
+// Sent in place of a character that Windows-1252 cannot show; it cannot begin an operand, so
+// the library refuses the line with its own message.
+constexpr uint8_t kUnshownCharacter = '?';
+
+std::u32string CodePoints(const QString &text) {
+    const QList<uint> units = text.toUcs4();
+    return std::u32string(units.begin(), units.end());
+}
+
+QString ToQString(const std::u32string &text) {
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The Windows-1252 form of text for the library, cut at 255 characters.
+CountedString ToCounted(const std::u32string &text) {
+    CountedString result{};
+    const std::size_t length = std::min(text.size(), kLibraryTextLength);
+    for (std::size_t i = 0; i < length; ++i) {
+        uint8_t byte = 0;
+        if (!zolte::UnicodeToWindows1252(text[i], byte)) {
+            byte = kUnshownCharacter;
+        }
+        result.text[i] = static_cast<char>(byte);
+    }
+    result.length = static_cast<uint8_t>(length);
+    return result;
+}
+
+std::u32string FromCounted(const CountedString &text) {
+    std::u32string result;
+    for (uint8_t i = 0; i < text.length; ++i) {
+        result += zolte::Windows1252ToUnicode(static_cast<uint8_t>(text.text[i]));
+    }
+    return result;
+}
+
+// Only the space character counts as a blank.
+void RemoveTrailingBlanks(std::u32string &text) {
+    const std::size_t end = text.find_last_not_of(U' ');
+    text.erase(end == std::u32string::npos ? 0 : end + 1);
+}
+
+// A line naming the unknown "x" of a problem is only cleaned up, never computed.
+bool NamesUnknown(const std::u32string &text) {
+    return text.find_first_of(U"xX") != std::u32string::npos;
+}
+
+bool IsReturnKey(const QKeyEvent &event) {
+    const bool returnOrEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    return returnOrEnter && !(event.modifiers() & Qt::AltModifier);
+}
+
+} // namespace
+
+TFeuilleDeCalcul::TFeuilleDeCalcul(QWidget *parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MODERADIAN(0);
+    FFormula = CREATEFORMULE();
+    DefineVariable(FormixString("REP"), Real6{});
+}
+
+TFeuilleDeCalcul::~TFeuilleDeCalcul() {
+    DESTROYFORMUL(&FFormula);
+}
+
+void TFeuilleDeCalcul::DefineVariable(const CountedString &name, Real6 value) {
+    DEFVAR(FFormula, &name, value);
+}
+
+Real6 TFeuilleDeCalcul::EvaluateExpression(const CountedString &text, bool &error) {
+    Real6 value{};
+    error = false;
+    COMPILE(FFormula, &text);
+    if (ISVALID(FFormula)) {
+        FormixBool failed = 0;
+        EVAL(FFormula, &value, &failed);
+        error = failed != 0;
+    } else {
+        error = true;
+    }
+    if (error) {
+        // Fetching the message also clears it, so it cannot spoil the next calculation.
+        FErrorText = GETERRORMSG(FFormula);
+    }
+    return value;
+}
+
+void TFeuilleDeCalcul::keyPressEvent(QKeyEvent *event) {
+    if (!IsReturnKey(*event)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    CompleteLine(document()->findBlock(textCursor().selectionStart()));
+    // Every Return, whatever its modifiers, then breaks the paragraph at the caret, so that a
+    // line of the sheet is always one paragraph.
+    QKeyEvent lineBreak(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QPlainTextEdit::keyPressEvent(&lineBreak);
+    event->setAccepted(lineBreak.isAccepted());
+}
+
+// The whole paragraph counts, not the piece of it that the sheet shows on one row when it
+// wraps: a wrapped piece alone would compute the wrong expression.
+void TFeuilleDeCalcul::CompleteLine(QTextBlock block) {
+    std::u32string line = CodePoints(block.text());
+    RemoveTrailingBlanks(line);
+    // A line the library cannot read whole is left alone rather than computed from its
+    // beginning and rewritten without its end.
+    if (line.empty() || line.size() > kLibraryTextLength) {
+        return;
+    }
+    const std::size_t equals = line.find(U'=');
+    if (equals == std::u32string::npos) {
+        return;
+    }
+    if (equals + 1 == line.size()) {
+        ComputeLine(block, line.substr(0, equals));
+    } else {
+        TestEquality(block, line.substr(0, equals), line.substr(equals + 1));
+    }
+}
+
+void TFeuilleDeCalcul::ComputeLine(QTextBlock block, std::u32string expression) {
+    RemoveTrailingBlanks(expression);
+    if (NamesUnknown(expression)) {
+        ReplaceLine(block, ToQString(expression));
+        return;
+    }
+    bool error = false;
+    const Real6 value = EvaluateExpression(ToCounted(expression), error);
+    const std::u32string completion =
+        error ? U" !! " + FromCounted(FErrorText) : U"=" + FromCounted(FORMATEREAL(value, 8));
+    // The line keeps the pupil's own characters, not their Windows-1252 form.
+    ReplaceLine(block, ToQString(expression + completion));
+    DefineVariable(FormixString("REP"), value);
+}
+
+void TFeuilleDeCalcul::TestEquality(QTextBlock block, const std::u32string &left,
+                                    const std::u32string &right) {
+    bool error = false;
+    const Real6 a = EvaluateExpression(ToCounted(left), error);
+    if (error) {
+        return;
+    }
+    const Real6 b = EvaluateExpression(ToCounted(right), error);
+    if (error) {
+        return;
+    }
+    const long double difference = std::fabs(FormixToLongDouble(a) - FormixToLongDouble(b));
+    const QString mark =
+        difference < kEqualityTolerance ? QStringLiteral(" VRAI") : QStringLiteral(" FAUX");
+    ReplaceLine(block, block.text() + mark);
+}
+
+// Replaces the characters of the line, not its line break, and leaves the caret after them.
+void TFeuilleDeCalcul::ReplaceLine(QTextBlock block, const QString &text) {
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}

@@ -1,0 +1,54 @@
+// The calculation sheet: a scratch pad whose lines are computed by the formula library.
+#ifndef ZOLTE_CALCVIEW_H
+#define ZOLTE_CALCVIEW_H
+
+#include "formix.h"
+
+#include <QPlainTextEdit>
+
+#include <string>
+
+class QKeyEvent;
+class QTextBlock;
+
+// A multi-line edit in which Return completes the line that holds the caret: "expression ="
+// gets its value (or the library's message after " !! "), "expression = expression" gets
+// " VRAI" or " FAUX". The variable REP holds the last computed value for the next lines.
+//
+// The sheet owns one formula of the library for its whole life; the library computes angles in
+// degrees from the sheet's creation on. clear() (inherited) empties the text and keeps REP.
+class TFeuilleDeCalcul : public QPlainTextEdit {
+    Q_OBJECT
+
+  public:
+    explicit TFeuilleDeCalcul(QWidget *parent = nullptr);
+    ~TFeuilleDeCalcul() override;
+
+    TFeuilleDeCalcul(const TFeuilleDeCalcul &) = delete;
+    TFeuilleDeCalcul &operator=(const TFeuilleDeCalcul &) = delete;
+
+    void DefineVariable(const CountedString &name, Real6 value);
+    // Compiles and evaluates text in the sheet's formula. On failure error is true, the
+    // library's message is kept in FErrorText, and the value is what the library gave (0 after
+    // a failed compilation).
+    Real6 EvaluateExpression(const CountedString &text, bool &error);
+
+    // The sheet's formula; 0 when the library's table was full at the sheet's creation.
+    FormulaHandle Formula() const { return FFormula; }
+    // The message of the last calculation that failed, in Windows-1252.
+    const CountedString &ErrorText() const { return FErrorText; }
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    void CompleteLine(QTextBlock block);
+    void ComputeLine(QTextBlock block, std::u32string expression);
+    void TestEquality(QTextBlock block, const std::u32string &left, const std::u32string &right);
+    void ReplaceLine(QTextBlock block, const QString &text);
+
+    FormulaHandle FFormula = 0;
+    CountedString FErrorText{};
+};
+
+#endif
