@@ -1,0 +1,95 @@
+// A series of exercises: the loaded problem file, the play order, the answer test, the points
+// and the gauge, the walk between exercises and the end of the series. It shows everything
+// through a SeriesView.
+#ifndef ZOLTE_SERIES_H
+#define ZOLTE_SERIES_H
+
+#include "Exercise.h"
+#include "PlayOrder.h"
+#include "ScoreFile.h"
+#include "SeriesView.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zolte {
+
+// At most this many exercises of a set take part in one series.
+inline constexpr int16_t kMaxPlayedCount = 10;
+
+class Series {
+  public:
+    // The view and the generator must outlive the series. No set is in force until a load
+    // succeeds, and no pupil is identified until IdentifyPupil.
+    Series(SeriesView &view, OrderGenerator &generator);
+
+    // The pupil whose score file records the series at its end; pupilId is used as given
+    // (already cut to its first 8 characters). scoreFiles must outlive the series. An empty
+    // pupilId identifies no pupil.
+    void IdentifyPupil(const ScoreFiles &scoreFiles, const std::string &pupilId);
+
+    // Frees the current set, resets the gauge to 0, clears the calculation sheet, reads the
+    // file and, when it is a valid problem file, draws a new play order and shows its first
+    // exercise. Otherwise shows "Fichier de données absent ou non valide.", then ends the
+    // program through the view, and returns false with no set in force. Neither empties the
+    // answer box nor moves the focus.
+    bool LoadProblemFile(const std::string &fileName);
+
+    // Releases the play order and the set and leaves both empty.
+    void FreeExerciseSet();
+
+    // Shows the exercise at position pos of the play order and gives it its full points.
+    void ShowExercise(int16_t pos);
+
+    // Judges the text of the answer box (Windows-1252 bytes) against the exercise on show.
+    void CheckAnswer(const std::string &answer);
+
+    // Move to the next or previous unsolved exercise, wrapping around the played part of the
+    // order; when no other exercise is unsolved, ask the window to close.
+    void GoNext();
+    void GoPrevious();
+
+    // The main window's close query: shows the end-of-series message to an identified pupil
+    // whose score is at least 1 and then records the score in the pupil's score file. The close
+    // is always allowed; the result is the record's outcome, which the window reports through
+    // its general error report when it is not ok.
+    IoResult FormCloseQuery();
+
+    bool HasExerciseSet() const { return !exercises_.empty(); }
+    const zolte::ExerciseSet &ExerciseSet() const { return exercises_; }
+    const zolte::PlayOrder &PlayOrder() const { return order_; }
+    int16_t PlayedCount() const { return playedCount_; }
+    int16_t CurrentPos() const { return currentPos_; }
+    int16_t Points() const { return points_; }
+    // The series score, which the gauge shows: 0 to 100.
+    int16_t GaugeValue() const { return gaugeValue_; }
+    const std::string &ProblemFileName() const { return problemFileName_; }
+    const std::string &PupilId() const { return pupilId_; }
+
+  private:
+    void SetGaugeValue(int16_t value);
+    void AddToGauge(int16_t points);
+    void AcceptAnswer();
+    void RejectAnswer();
+    // The next position of the walk from pos, forward or backward, wrapping around.
+    int16_t StepFrom(int16_t pos, bool forward) const;
+    void WalkToUnsolved(bool forward);
+    const Exercise &ExerciseOnShow() const;
+
+    SeriesView &view_;
+    OrderGenerator &generator_;
+    const ScoreFiles *scoreFiles_ = nullptr;
+    std::string pupilId_;
+
+    std::string problemFileName_;
+    zolte::ExerciseSet exercises_;
+    zolte::PlayOrder order_;
+    int16_t playedCount_ = 0;
+    int16_t currentPos_ = 0;
+    int16_t points_ = 0;
+    int16_t gaugeValue_ = 0;
+};
+
+} // namespace zolte
+
+#endif
