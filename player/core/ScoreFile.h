@@ -41,10 +41,21 @@ class ScoreFiles {
     const std::string &DataFolder() const { return dataFolder_; }
     const std::string &ProgramName() const { return programName_; }
 
+    // Each operation works on the file named after the first 8 bytes of `id` with ".sco", and
+    // only when it can be opened for reading and writing; nothing is ever created. A file that
+    // cannot be opened is no error: there is nothing to read or write. An identifier that is
+    // empty, "." or "..", or holds '/' or '\', names no pupil and no file.
+
     bool PupilFileExists(const std::string &id) const;
+    // Empty names when there is no file, or on an I/O error.
     IoResult ReadPupilHeader(const std::string &id, PupilHeader &header) const;
+    // Zeroes the counts, then takes the stored record with the key of `record`, if any.
     IoResult ReadScoreRecord(const std::string &id, ScoreRecord &record) const;
+    // Writes over the stored record with the same key, or appends; on an I/O error the file is
+    // left as it was.
     IoResult WriteScoreRecord(const std::string &id, const ScoreRecord &record) const;
+    // Counts one more series of the problem file and keeps the best score. A score below 1
+    // records nothing.
     IoResult RecordSeriesScore(const std::string &id, const std::string &problemFileName,
                                int16_t score) const;
 

@@ -1,0 +1,100 @@
+// Score files built byte by byte, as the installation's other programs lay them out, and a
+// temporary data folder to hold them.
+#ifndef ZOLTE_TESTS_SCOREFILEBYTES_H
+#define ZOLTE_TESTS_SCOREFILEBYTES_H
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zolte::test {
+
+using Bytes = std::vector<uint8_t>;
+
+// A counted text of the given width; the bytes after the text are `filler`.
+inline Bytes CountedText(const std::string &text, int width, uint8_t filler = 0) {
+    Bytes bytes(1 + width, filler);
+    bytes[0] = static_cast<uint8_t>(text.size());
+    std::copy(text.begin(), text.end(), bytes.begin() + 1);
+    return bytes;
+}
+
+inline Bytes Concat(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes &part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+inline Bytes Slice(const Bytes &bytes, size_t from, size_t to) {
+    return Bytes(bytes.begin() + from, bytes.begin() + to);
+}
+
+inline Bytes Int16(int value) {
+    return {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF)};
+}
+
+// A header whose unused bytes are not zero, so that rewriting it would show.
+inline Bytes Header(const std::string &name1 = "Marie", const std::string &name2 = "Dupont",
+                    const std::string &extra = "CM2") {
+    return Concat(
+        {CountedText(name1, 20, 0xEE), CountedText(name2, 20, 0xEE), CountedText(extra, 10, 0xEE)});
+}
+
+inline Bytes Record(const std::string &exerciseFile, const std::string &programName, int runCount,
+                    int bestScore) {
+    return Concat({CountedText(exerciseFile, 8), CountedText(programName, 8), Int16(runCount),
+                   Int16(bestScore)});
+}
+
+// A data folder of its own for each test, removed afterwards.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = testing::TempDir() + "scorefile-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder under " + testing::TempDir());
+        }
+        path_ = pattern;
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+
+    // The folder's path with its final '/', as the data folder is given.
+    std::string Path() const { return path_.string() + "/"; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::string &path, const Bytes &bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    ASSERT_TRUE(out.good()) << path;
+}
+
+inline Bytes ReadFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The message of an I/O error on the named score file, in Windows-1252.
+inline std::string IoErrorText(const std::string &fileName) {
+    return "Erreur d'entr\xE9"
+           "e-sortie sur le fichier " +
+           fileName;
+}
+
+} // namespace zolte::test
+
+#endif
