@@ -91,10 +91,11 @@ std::string ScoreFileName(const std::string &id) {
     return id.substr(0, 8) + ".sco";
 }
 
+constexpr char kIoErrorText[] = "Erreur d'entr\xE9"
+                                "e-sortie sur le fichier ";
+
 IoResult IoError(const std::string &fileName) {
-    return {false, "Erreur d'entr\xE9"
-                   "e-sortie sur le fichier " +
-                       fileName};
+    return {false, kIoErrorText + fileName};
 }
 
 // An existing file opened for reading and writing, closed when it goes out of scope.
@@ -131,11 +132,10 @@ class OpenedFile {
         return static_cast<ssize_t>(done);
     }
 
-    // Writes the record in one call, so that no other byte of the file is touched. A write that
-    // fails part way puts back what the record replaced (`previous`), or cuts off what it added
-    // past `fileEnd`.
-    bool WriteRecordAt(off_t offset, const RecordBytes &record, const RecordBytes &previous,
-                       off_t fileEnd) const {
+    // Writes the record in one call, so that no other byte of the file is touched: over the
+    // `replaced` bytes, or appended when there are none. A write that stops part way puts back
+    // the replaced bytes, or cuts off the piece that it appended.
+    bool WriteRecordAt(off_t offset, const RecordBytes &record, const RecordBytes *replaced) const {
         ssize_t n;
         do {
             n = pwrite(fd_, record.data(), record.size(), offset);
@@ -143,12 +143,10 @@ class OpenedFile {
         if (n == static_cast<ssize_t>(record.size())) {
             return true;
         }
-        if (n > 0) {
-            if (offset >= fileEnd) {
-                (void)!ftruncate(fd_, fileEnd);
-            } else {
-                (void)!pwrite(fd_, previous.data(), n, offset);
-            }
+        if (n > 0 && replaced != nullptr) {
+            (void)!pwrite(fd_, replaced->data(), n, offset);
+        } else if (n > 0) {
+            (void)!ftruncate(fd_, offset);
         }
         return false;
     }
@@ -259,8 +257,8 @@ IoResult ScoreFiles::WriteScoreRecord(const std::string &id, const ScoreRecord &
     if (!ReadHeader(file, header) || !FindRecord(file, bytes, place)) {
         return IoError(ScoreFileName(id));
     }
-    const off_t fileEnd = place.found ? place.offset + kScoreRecordSize : place.offset;
-    if (!file.WriteRecordAt(place.offset, bytes, place.stored, fileEnd) || !file.Close()) {
+    const RecordBytes *replaced = place.found ? &place.stored : nullptr;
+    if (!file.WriteRecordAt(place.offset, bytes, replaced) || !file.Close()) {
         return IoError(ScoreFileName(id));
     }
     return {};
