@@ -1,0 +1,7 @@
+#include "FormatUnderTest.h"
+
+#include "FormatReal.h"
+
+CountedString FormatUnderTest(Real6 value, uint8_t decimals) {
+    return formix::FormatReal(value, decimals);
+}
