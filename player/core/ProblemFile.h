@@ -1,0 +1,27 @@
+// The problem file: '#' lines start exercises, "'" and ';' lines are comments, empty lines are
+// ignored, and every other line is the expected answer or a statement line of its exercise.
+#ifndef ZOLTE_PROBLEMFILE_H
+#define ZOLTE_PROBLEMFILE_H
+
+#include "Exercise.h"
+
+#include <string>
+#include <vector>
+
+namespace zolte {
+
+// The most exercises that a set may hold: its counts and indexes are 16-bit.
+inline constexpr size_t kMaxExercises = 32767;
+
+// The exercises of converted lines, in file order; false when the lines are not a valid problem
+// file: a content line stands before the first '#' line, no exercise with an expected answer is
+// found, or there are more than kMaxExercises of them. An exercise that holds only its theme
+// cannot be judged and is left out.
+bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set);
+
+// The exercises of the named file; false when it cannot be read or is not a valid problem file.
+bool ReadProblemFile(const std::string &fileName, ExerciseSet &set);
+
+} // namespace zolte
+
+#endif

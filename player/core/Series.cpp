@@ -1,0 +1,194 @@
+#include "Series.h"
+
+#include "ProblemFile.h"
+
+#include <algorithm>
+
+namespace zolte {
+namespace {
+
+// The texts that a series shows, in Windows-1252.
+constexpr const char *kThemeLabel = "Th\xE8me : ";
+constexpr const char *kPositionLabel = "Enonc\xE9 : ";
+constexpr const char *kPositionOf = " sur ";
+constexpr const char *kBadProblemFile = "Fichier de donn\xE9"
+                                        "es absent ou non valide.";
+constexpr const char *kAnswerMissing = "Il faut donner une r\xE9ponse !";
+constexpr const char *kRightAnswer = "Bonne r\xE9ponse.";
+constexpr const char *kWrongAnswer = "Ce n'est pas la r\xE9ponse attendue !";
+constexpr const char *kRevealedAnswer = "Faux. La r\xE9ponse est ";
+constexpr const char *kSeriesWon = "Exercice r\xE9ussi.\rTu marques ";
+constexpr const char *kSeriesWonEnd = " points.";
+constexpr const char *kSeriesScore = "Tu ne marques que ";
+constexpr const char *kPoint = " point";
+
+constexpr int16_t kSeriesPoints = 100;
+constexpr int16_t kWrongAnswerCost = 4;
+constexpr int16_t kSuccessScore = 75;
+
+// 100 divided by the number of exercises, rounded to the nearest integer, a tie to the even one.
+int16_t PointsPerExercise(int16_t playedCount) {
+    const int quotient = kSeriesPoints / playedCount;
+    const int twiceRemainder = 2 * (kSeriesPoints % playedCount);
+    const bool up = twiceRemainder > playedCount || (twiceRemainder == playedCount && quotient % 2);
+    return static_cast<int16_t>(quotient + (up ? 1 : 0));
+}
+
+// The answer as it is compared: without leading blanks, with commas for points.
+std::string NormalisedAnswer(const std::string &answer) {
+    std::string normalised = answer.substr(std::min(answer.find_first_not_of(' '), answer.size()));
+    std::replace(normalised.begin(), normalised.end(), '.', ',');
+    return normalised;
+}
+
+std::string EndOfSeriesMessage(int16_t score) {
+    const std::string number = std::to_string(score);
+    if (score >= kSuccessScore) {
+        return kSeriesWon + number + kSeriesWonEnd;
+    }
+    return kSeriesScore + number + kPoint + (score > 1 ? "s" : "") + ".";
+}
+
+} // namespace
+
+Series::Series(SeriesView &view, OrderGenerator &generator) : view_(view), generator_(generator) {}
+
+void Series::IdentifyPupil(const ScoreFiles &scoreFiles, const std::string &pupilId) {
+    scoreFiles_ = &scoreFiles;
+    pupilId_ = pupilId;
+}
+
+bool Series::LoadProblemFile(const std::string &fileName) {
+    FreeExerciseSet();
+    SetGaugeValue(0);
+    view_.ClearCalculationSheet();
+    problemFileName_ = fileName;
+    zolte::ExerciseSet loaded;
+    if (!ReadProblemFile(fileName, loaded)) {
+        view_.ShowInformation(kBadProblemFile);
+        view_.EndProgram();
+        return false;
+    }
+    exercises_ = std::move(loaded);
+    const auto count = static_cast<int16_t>(exercises_.size());
+    playedCount_ = std::min(count, kMaxPlayedCount);
+    order_ = ShuffledOrder(count, generator_);
+    ShowExercise(0);
+    return true;
+}
+
+void Series::FreeExerciseSet() {
+    order_.clear();
+    exercises_.clear();
+    playedCount_ = 0;
+    currentPos_ = 0;
+}
+
+void Series::ShowExercise(int16_t pos) {
+    if (pos < 0 || pos >= playedCount_) {
+        return;
+    }
+    currentPos_ = pos;
+    const Exercise &exercise = ExerciseOnShow();
+    view_.ShowThemeLabel(kThemeLabel + exercise[kThemeText]);
+    view_.ShowPositionLabel(kPositionLabel + std::to_string(pos + 1) + kPositionOf +
+                            std::to_string(playedCount_));
+    const size_t firstLine = std::min(kFirstStatementText, exercise.size());
+    view_.ShowStatementLines(
+        std::vector<std::string>(exercise.begin() + firstLine, exercise.end()));
+    points_ = PointsPerExercise(playedCount_);
+}
+
+void Series::CheckAnswer(const std::string &answer) {
+    if (playedCount_ == 0) {
+        return;
+    }
+    if (answer.empty()) {
+        view_.ShowInformation(kAnswerMissing);
+        return;
+    }
+    const std::string normalised = NormalisedAnswer(answer);
+    const std::string &expected = ExerciseOnShow()[kExpectedAnswerText];
+    if (!normalised.empty() && expected.find(normalised) != std::string::npos) {
+        AcceptAnswer();
+    } else {
+        RejectAnswer();
+    }
+}
+
+void Series::AcceptAnswer() {
+    view_.ShowInformation(kRightAnswer);
+    AddToGauge(points_);
+    order_[currentPos_].Score = points_;
+    GoNext();
+}
+
+void Series::RejectAnswer() {
+    points_ = static_cast<int16_t>(points_ - kWrongAnswerCost);
+    const bool revealed = points_ <= 0;
+    const std::string message =
+        revealed ? kRevealedAnswer + ExerciseOnShow()[kExpectedAnswerText] : kWrongAnswer;
+    view_.Beep();
+    view_.ShowInformation(message);
+    if (revealed) {
+        GoNext();
+    }
+}
+
+void Series::GoNext() {
+    WalkToUnsolved(true);
+}
+
+void Series::GoPrevious() {
+    WalkToUnsolved(false);
+}
+
+int16_t Series::StepFrom(int16_t pos, bool forward) const {
+    if (forward) {
+        return pos < playedCount_ - 1 ? static_cast<int16_t>(pos + 1) : 0;
+    }
+    return pos > 0 ? static_cast<int16_t>(pos - 1) : static_cast<int16_t>(playedCount_ - 1);
+}
+
+void Series::WalkToUnsolved(bool forward) {
+    if (playedCount_ == 0) {
+        return;
+    }
+    const int16_t start = currentPos_;
+    int16_t pos = start;
+    do {
+        pos = StepFrom(pos, forward);
+    } while (order_[pos].Score >= 0 && pos != start);
+    if (pos == start) {
+        view_.RequestClose();
+        return;
+    }
+    view_.ClearAnswer();
+    ShowExercise(pos);
+    view_.FocusCalculationSheet();
+}
+
+IoResult Series::FormCloseQuery() {
+    const int16_t score = gaugeValue_;
+    if (pupilId_.empty() || scoreFiles_ == nullptr || score <= 0) {
+        return {};
+    }
+    view_.ShowInformation(EndOfSeriesMessage(score));
+    return scoreFiles_->RecordSeriesScore(pupilId_, problemFileName_, score);
+}
+
+void Series::SetGaugeValue(int16_t value) {
+    gaugeValue_ = value;
+    view_.ShowGaugeValue(value);
+}
+
+// A sum past the gauge's range counts as a full score.
+void Series::AddToGauge(int16_t points) {
+    SetGaugeValue(static_cast<int16_t>(std::min(gaugeValue_ + points, int{kSeriesPoints})));
+}
+
+const Exercise &Series::ExerciseOnShow() const {
+    return exercises_[order_[currentPos_].ExerciseIndex];
+}
+
+} // namespace zolte

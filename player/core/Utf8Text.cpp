@@ -1,0 +1,96 @@
+#include "Utf8Text.h"
+
+#include "Windows1252LookAlike.h"
+
+#include <cstdint>
+
+namespace zolte {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The length of the sequence that a lead byte starts, or 0 for a byte that starts none.
+size_t SequenceLength(uint8_t lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0;
+}
+
+bool IsContinuation(uint8_t byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Decodes the sequence at text[pos]; false when it is not a valid, shortest-form sequence.
+bool DecodeAt(std::string_view text, size_t pos, char32_t &codePoint, size_t &length) {
+    const auto lead = static_cast<uint8_t>(text[pos]);
+    length = SequenceLength(lead);
+    if (length == 0 || pos + length > text.size()) {
+        return false;
+    }
+    if (length == 1) {
+        codePoint = lead;
+        return true;
+    }
+    codePoint = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<uint8_t>(text[pos + k]);
+        if (!IsContinuation(next)) {
+            return false;
+        }
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    const bool overlong =
+        (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    return !overlong && !surrogate && codePoint <= 0x10FFFF;
+}
+
+} // namespace
+
+bool IsMultiByteUtf8(std::string_view text) {
+    bool multiByte = false;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t codePoint = 0;
+        size_t length = 0;
+        if (!DecodeAt(text, pos, codePoint, length)) {
+            return false;
+        }
+        multiByte = multiByte || length > 1;
+        pos += length;
+    }
+    return multiByte;
+}
+
+std::string Utf8ToWindows1252(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    std::string converted;
+    converted.reserve(text.size());
+    size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t codePoint = 0;
+        size_t length = 0;
+        if (!DecodeAt(text, pos, codePoint, length)) {
+            converted.push_back('?');
+            length = 1;
+        } else {
+            converted.push_back(static_cast<char>(Windows1252OrLookAlike(codePoint)));
+        }
+        pos += length;
+    }
+    return converted;
+}
+
+} // namespace zolte

@@ -1,0 +1,20 @@
+// Problem files written today in UTF-8, recognised and turned into Windows-1252.
+#ifndef ZOLTE_UTF8TEXT_H
+#define ZOLTE_UTF8TEXT_H
+
+#include <string>
+#include <string_view>
+
+namespace zolte {
+
+// Whether the text is valid UTF-8 from end to end (shortest forms only, no surrogates, nothing
+// past U+10FFFF) and holds at least one multi-byte sequence. Plain ASCII is not counted as UTF-8.
+bool IsMultiByteUtf8(std::string_view text);
+
+// The Windows-1252 form of a valid UTF-8 text, without the byte-order mark at its start; a code
+// point that Windows-1252 lacks becomes its look-alike (Windows1252OrLookAlike) or '?'.
+std::string Utf8ToWindows1252(std::string_view text);
+
+} // namespace zolte
+
+#endif
