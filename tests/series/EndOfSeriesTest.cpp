@@ -136,5 +136,19 @@ TEST_F(RecordTest, ScoreFileErrorReachesTheWindowAfterTheMessage) {
     EXPECT_EQ(ReadBytes(scorePath), shortHeader);
 }
 
+TEST_F(RecordTest, BadFileDuringASeriesRecordsNothing) {
+    const std::string scorePath = folder.Write(kPupil + ".sco", PupilHeaderBytes());
+    ScoreFiles scoreFiles(folder.File(""), kProgram);
+    series.IdentifyPupil(scoreFiles, kPupil);
+    ASSERT_TRUE(Load(ProblemFileOf(3)));
+    Solve(0);
+    ASSERT_EQ(series.GaugeValue(), 33);
+    EXPECT_FALSE(series.LoadProblemFile(folder.File("absent.dat")));
+    ASSERT_TRUE(view.ended);
+    view.Close();
+    EXPECT_TRUE(view.closeMessages.empty());
+    EXPECT_EQ(ReadBytes(scorePath), PupilHeaderBytes());
+}
+
 } // namespace
 } // namespace zolte::test

@@ -58,6 +58,7 @@ const TextCase kTextCases[] = {
     {"Utf8OutsideWindows1252",
      "\xE2\x89\xA4 \xE2\x88\x92 \xE2\x82\xAC \xE2\x80\xAF!",
      {"? - \x80 \xA0!"}},
+    {"Utf8BoxDrawing", "\xE2\x94\xBC\xE2\x95\xB1\xE2\x95\x90\xE2\x94\x82", {"+/=|"}},
     {"Utf8FourByteSequence", "\xF0\x9F\x98\x80", {"?"}},
     {"InvalidUtf8ReadAsOem", "\xC3\xA9 et \x82", {"+\xAE et \xE9"}},
     {"OverlongUtf8ReadAsOem", "\xC0\xAF", {"+\xBB"}},
