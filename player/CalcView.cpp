@@ -57,8 +57,8 @@ void RemoveTrailingBlanks(std::u32string &text) {
     text.erase(end == std::u32string::npos ? 0 : end + 1);
 }
 
-// A line naming the unknown "x" of a problem is only cleaned up, never computed.
-bool NamesUnknown(const std::u32string &text) {
+// A line that holds an "x" or "X" is not computed: it only loses its "=" and the blanks before it.
+bool HoldsLetterX(const std::u32string &text) {
     return text.find_first_of(U"xX") != std::u32string::npos;
 }
 
@@ -70,6 +70,7 @@ bool IsReturnKey(const QKeyEvent &event) {
 } // namespace
 
 TFeuilleDeCalcul::TFeuilleDeCalcul(QWidget *parent) : QPlainTextEdit(parent) {
+    // No scroll bars: long lines wrap, and the caret scrolls the sheet.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MODERADIAN(0);
@@ -139,7 +140,7 @@ void TFeuilleDeCalcul::CompleteLine(QTextBlock block) {
 
 void TFeuilleDeCalcul::ComputeLine(QTextBlock block, std::u32string expression) {
     RemoveTrailingBlanks(expression);
-    if (NamesUnknown(expression)) {
+    if (HoldsLetterX(expression)) {
         ReplaceLine(block, ToQString(expression));
         return;
     }
