@@ -16,23 +16,12 @@ std::string DataFolderFor(const std::string &installationFolder, const std::stri
     return folder;
 }
 
-std::string FirstCharacters(const std::string &text, size_t count) {
-    size_t end = 0;
-    for (size_t characters = 0; end < text.size() && characters < count; ++characters) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-            ++end;
-        }
-    }
-    return text.substr(0, end);
-}
-
 StartupChoice ChooseStartup(const std::vector<std::string> &parameters,
                             const std::function<bool(const std::string &)> &pupilFileExists) {
     StartupChoice choice;
     for (const std::string &parameter : parameters) {
         if (pupilFileExists(parameter)) {
-            choice.pupilId = FirstCharacters(parameter, kPupilIdLength);
+            choice.pupilId = parameter.substr(0, kPupilIdLength);
             break;
         }
     }

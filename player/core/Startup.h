@@ -22,17 +22,14 @@ inline constexpr size_t kPupilIdLength = 8;
 // the program file. Empty only when both are empty.
 std::string DataFolderFor(const std::string &installationFolder, const std::string &programPath);
 
-// The first count characters of a UTF-8 text; a multi-byte character is never split.
-std::string FirstCharacters(const std::string &text, size_t count);
-
 struct StartupChoice {
     std::string pupilId;         // empty when no parameter names a pupil
     std::string problemFileName; // handed to the loader unchanged
 };
 
 // The roles of the command-line parameters: the pupil is the first parameter whose score file
-// exists; the problem file is the first parameter when there are two or more, or when the only
-// one names no pupil, else the default file.
+// exists, cut to its first 8 bytes as the score files cut it; the problem file is the first
+// parameter when there are two or more, or when the only one names no pupil, else the default file.
 StartupChoice ChooseStartup(const std::vector<std::string> &parameters,
                             const std::function<bool(const std::string &)> &pupilFileExists);
 

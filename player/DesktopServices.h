@@ -1,0 +1,40 @@
+// The window services of the desktop: Qt's message boxes, beep, open dialog, the help window
+// and the About box.
+#ifndef ZOLTE_DESKTOPSERVICES_H
+#define ZOLTE_DESKTOPSERVICES_H
+
+#include "WindowServices.h"
+
+#include <QPointer>
+
+class TAboutBox;
+class THelpWindow;
+
+class TDesktopServices : public TWindowServices {
+  public:
+    // helpFilePath: the help file ZOLTE.HLP, which is installed beside the program.
+    explicit TDesktopServices(QString helpFilePath);
+
+    // The About box created at start, after the main window; without one, a box is made on
+    // first use.
+    void SetAboutBox(TAboutBox *aboutBox) { aboutBox_ = aboutBox; }
+
+    void ShowInformation(QWidget *parent, const QString &text) override;
+    void ReportError(QWidget *parent, const QString &text) override;
+    void Beep() override;
+    std::optional<QString> ChooseProblemFile(QWidget *parent) override;
+    void ShowHelp(QWidget *parent) override;
+    void ShowAbout(QWidget *parent) override;
+    void EndProgram() override;
+
+    // Whether EndProgram was asked, which may happen before the event loop runs.
+    bool ProgramEndRequested() const { return programEndRequested_; }
+
+  private:
+    QString helpFilePath_;
+    QPointer<TAboutBox> aboutBox_;
+    QPointer<THelpWindow> helpWindow_;
+    bool programEndRequested_ = false;
+};
+
+#endif

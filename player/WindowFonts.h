@@ -1,0 +1,11 @@
+// The fonts of the player's windows. The faces that the windows were drawn with ("System",
+// "Arial", "MS Sans Serif") are not on this desktop: each becomes the nearest sans-serif face
+// of the same pixel height.
+#ifndef ZOLTE_WINDOWFONTS_H
+#define ZOLTE_WINDOWFONTS_H
+
+#include <QFont>
+
+QFont SansSerifFont(int pixelHeight, bool bold = false);
+
+#endif

@@ -1,0 +1,31 @@
+// ZOLTE: arithmetic word problems for pupils, with a calculation sheet.
+#include "About.h"
+#include "DesktopServices.h"
+#include "PlayOrder.h"
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    // Seeded once, from the clock: every load of a problem file draws a new order from it.
+    zolte::OrderGenerator generator = zolte::ClockSeededGenerator();
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZOLTE"));
+    // The help file is installed beside the program.
+    TDesktopServices services(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/ZOLTE.HLP"));
+
+    // Qt has taken its own options out of the arguments; every other one is a parameter, a
+    // file name with blanks inside included.
+    const TStartup startup{QCoreApplication::arguments().mid(1),
+                           QCoreApplication::applicationFilePath()};
+    TForm1 form(startup, generator, services);
+    if (services.ProgramEndRequested()) {
+        return 0;
+    }
+    TAboutBox aboutBox;
+    services.SetAboutBox(&aboutBox);
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,125 @@
+// The help window on the real ZOLTE.HLP, the open dialog for problem files, the sample problem
+// file of the installation and the demo pupil's score file.
+#include "WindowFixture.h"
+
+#include "HelpWindow.h"
+#include "ProblemFileDialog.h"
+#include "ScoreFile.h"
+#include "Windows1252Text.h"
+
+#include <QAbstractItemView>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(ZOLTE_RESOURCES "/ZOLTE.HLP");
+
+TEST(HelpWindowTest, OpensAtMainTopic) {
+    THelpWindow help;
+    ASSERT_TRUE(help.OpenAtMainTopic(kHelpFile));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_EQ(help.Browser()->source(), QUrl::fromLocalFile(kHelpFile));
+    EXPECT_EQ(help.Browser()->documentTitle(), QStringLiteral("Aide de ZOLTE"));
+    // The contents come first; the main topic stands below the introduction.
+    EXPECT_GT(help.Browser()->verticalScrollBar()->value(), 0);
+    const QString text = help.Browser()->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ZOLTE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Sommaire")));
+}
+
+TEST(HelpWindowTest, MissingFileIsRefused) {
+    THelpWindow help;
+    EXPECT_FALSE(help.OpenAtMainTopic(QStringLiteral("/nonexistent/ZOLTE.HLP")));
+    EXPECT_FALSE(help.isVisible());
+}
+
+TEST(HelpWindowTest, HelpListsEveryShortcut) {
+    THelpWindow help;
+    ASSERT_TRUE(help.OpenAtMainTopic(kHelpFile));
+    const QString text = help.Browser()->toPlainText();
+    for (const char *key : {"Alt+R", "Alt+F", "F1", "Ctrl+Page précédente", "Ctrl+Page suivante",
+                            "Ctrl+O", "Ctrl+I", "Ctrl+Q"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    }
+}
+
+TEST(ProblemFileDialogTest, TitleFilterAndSuffix) {
+    const std::unique_ptr<QFileDialog> dialog = MakeProblemFileDialog(nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Exercices ZOLTE"));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Problèmes (*.DAT)")});
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("dat"));
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+}
+
+TEST(ProblemFileDialogTest, ListsProblemFilesOfEitherCase) {
+    QTemporaryDir folder;
+    for (const char *name : {"partages.dat", "MONNAIE.DAT", "Durees.Dat", "notes.txt"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const std::unique_ptr<QFileDialog> dialog = MakeProblemFileDialog(nullptr);
+    dialog->setDirectory(folder.path());
+    dialog->show();
+    auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    QStringList listed;
+    const auto collect = [&] {
+        listed.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            listed << view->model()->index(row, 0, root).data().toString();
+        }
+        listed.sort();
+        return listed.size() >= 3;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(collect, 5000));
+    QTest::qWait(100);
+    collect();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Durees.Dat"), QStringLiteral("MONNAIE.DAT"),
+                                   QStringLiteral("partages.dat")}));
+}
+
+TEST_F(WindowTest, SampleProblemFileFitsWindow) {
+    QFile::remove(Path("work/exocalc.dat"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(ZOLTE_RESOURCES "/exocalc.dat"), Path("work/exocalc.dat")));
+    TForm1 &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    ASSERT_EQ(services_.programEnds, 0);
+    const zolte::ExerciseSet &set = form.Series().ExerciseSet();
+    EXPECT_GE(set.size(), 12u);
+    EXPECT_EQ(form.Series().PlayedCount(), 10);
+    const QFontMetrics metrics(form.Memo1->font());
+    const int width = form.Memo1->viewport()->width();
+    const int lines = form.Memo1->viewport()->height() / metrics.lineSpacing();
+    for (const zolte::Exercise &exercise : set) {
+        SCOPED_TRACE(exercise[0]);
+        ASSERT_GE(exercise.size(), 3u);
+        // A pupil types a point or a comma; only an answer written with a comma matches both.
+        EXPECT_EQ(exercise[1].find('.'), std::string::npos);
+        EXPECT_LE(static_cast<int>(exercise.size()) - 2, lines);
+        for (size_t line = 2; line < exercise.size(); ++line) {
+            EXPECT_LE(metrics.horizontalAdvance(FromWindows1252(exercise[line])), width)
+                << exercise[line];
+        }
+    }
+}
+
+TEST_F(WindowTest, DemoPupilIsIdentified) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral(WRITE_DEMO_PUPIL), {Path("prog/demo.sco")}), 0);
+    EXPECT_EQ(ReadFile("prog/demo.sco").size(), 53u);
+    const TForm1 &form = Start({"demo"});
+    EXPECT_EQ(form.IdentLabel->text(), QStringLiteral("Léa Moreau"));
+    EXPECT_EQ(form.Series().PupilId(), "demo");
+}
+
+} // namespace

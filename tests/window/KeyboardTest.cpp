@@ -1,0 +1,208 @@
+// The keys of the main window: F1 anywhere, Enter in the answer box only, the accelerators of
+// the labels and the shortcuts of the buttons, which leave every editing key alone.
+#include "WindowFixture.h"
+
+#include "CalcView.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+struct FocusCase {
+    const char *name;
+    std::function<QWidget *(const TForm1 &)> control;
+};
+
+class HelpKeyTest : public WindowTest, public testing::WithParamInterface<FocusCase> {};
+
+TEST_P(HelpKeyTest, F1OpensHelpAndIsConsumed) {
+    TForm1 &form = Start();
+    QWidget *control = GetParam().control(form);
+    QTest::keyClicks(control, QStringLiteral("12"));
+    QTest::keyClick(control, Qt::Key_F1);
+    EXPECT_EQ(services_.helps, 1);
+    EXPECT_EQ(form.Edit1->text() + form.FeuilleDeCalcul1->toPlainText(), QStringLiteral("12"));
+    EXPECT_TRUE(services_.informations.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HelpKeyTest,
+    testing::Values(FocusCase{"AnswerBox", [](const TForm1 &f) -> QWidget * { return f.Edit1; }},
+                    FocusCase{"CalculationSheet",
+                              [](const TForm1 &f) -> QWidget * { return f.FeuilleDeCalcul1; }}),
+    [](const testing::TestParamInfo<FocusCase> &info) { return info.param.name; });
+
+TEST_F(WindowTest, EnterInSheetDoesNotJudge) {
+    TForm1 &form = Start();
+    form.Edit1->setText(ExpectedAnswer());
+    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("6 * 7 ="));
+    QTest::keyClick(form.FeuilleDeCalcul1, Qt::Key_Return);
+    EXPECT_TRUE(services_.informations.isEmpty());
+    EXPECT_EQ(form.Series().GaugeValue(), 0);
+    EXPECT_EQ(form.Edit1->text(), ExpectedAnswer());
+}
+
+TEST_F(WindowTest, EnterInAnswerBoxJudges) {
+    TForm1 &form = Start();
+    Answer(QString());
+    Answer(QStringLiteral("999"));
+    EXPECT_EQ(services_.informations,
+              (QStringList{QStringLiteral("Il faut donner une réponse !"),
+                           QStringLiteral("Ce n'est pas la réponse attendue !")}));
+    EXPECT_EQ(services_.beeps, 1);
+    EXPECT_EQ(form.Series().Points(), 33 - 4);
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("999"));
+}
+
+TEST_F(WindowTest, ReponseButtonOnlyMovesFocus) {
+    TForm1 &form = Start();
+    form.Edit1->setText(ExpectedAnswer());
+    const int16_t position = form.Series().CurrentPos();
+    form.ReponseButton->click();
+    EXPECT_EQ(form.focusWidget(), form.Edit1);
+    EXPECT_TRUE(services_.informations.isEmpty());
+    EXPECT_EQ(form.Series().CurrentPos(), position);
+    EXPECT_EQ(form.Series().Points(), 33);
+    form.CalcButton->click();
+    EXPECT_EQ(form.focusWidget(), form.FeuilleDeCalcul1);
+}
+
+struct ShortcutCase {
+    const char *name;
+    QKeyCombination key;
+    bool movesToOtherExercise; // which empties the answer box
+    // Checks the effect of the key pressed with the focus in the sheet.
+    std::function<void(const TForm1 &, const TRecordingServices &, int16_t startPos)> effect;
+};
+
+class ShortcutTest : public WindowTest, public testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(ShortcutTest, ReachesItsButtonFromSheet) {
+    const ShortcutCase &row = GetParam();
+    TForm1 &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setText(QStringLiteral("abc"));
+    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("2+3"));
+    const int16_t startPos = form.Series().CurrentPos();
+
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_EQ(focused, form.FeuilleDeCalcul1);
+    QTest::keyClick(focused, row.key.key(), row.key.keyboardModifiers());
+
+    row.effect(form, services_, startPos);
+    // The key was not taken as an edit of either box.
+    EXPECT_EQ(form.Edit1->text(), row.movesToOtherExercise ? QString() : QStringLiteral("abc"));
+    EXPECT_EQ(form.FeuilleDeCalcul1->toPlainText(), QStringLiteral("2+3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortcutTest,
+    testing::Values(ShortcutCase{"AltR", Qt::ALT | Qt::Key_R, false,
+                                 [](const TForm1 &f, const TRecordingServices &, int16_t) {
+                                     EXPECT_EQ(f.focusWidget(), f.Edit1);
+                                 }},
+                    ShortcutCase{"CtrlPageDown", Qt::CTRL | Qt::Key_PageDown, true,
+                                 [](const TForm1 &f, const TRecordingServices &, int16_t start) {
+                                     EXPECT_EQ(f.Series().CurrentPos(), (start + 1) % 3);
+                                 }},
+                    ShortcutCase{"CtrlPageUp", Qt::CTRL | Qt::Key_PageUp, true,
+                                 [](const TForm1 &f, const TRecordingServices &, int16_t start) {
+                                     EXPECT_EQ(f.Series().CurrentPos(), (start + 2) % 3);
+                                 }},
+                    ShortcutCase{"CtrlO", Qt::CTRL | Qt::Key_O, false,
+                                 [](const TForm1 &, const TRecordingServices &s, int16_t) {
+                                     EXPECT_EQ(s.dialogs, 1);
+                                 }},
+                    ShortcutCase{"F1", QKeyCombination(Qt::Key_F1), false,
+                                 [](const TForm1 &, const TRecordingServices &s, int16_t) {
+                                     EXPECT_EQ(s.helps, 1);
+                                 }},
+                    ShortcutCase{"CtrlI", Qt::CTRL | Qt::Key_I, false,
+                                 [](const TForm1 &, const TRecordingServices &s, int16_t) {
+                                     EXPECT_EQ(s.abouts, 1);
+                                 }},
+                    ShortcutCase{"CtrlQ", Qt::CTRL | Qt::Key_Q, false,
+                                 [](const TForm1 &f, const TRecordingServices &, int16_t) {
+                                     EXPECT_FALSE(f.isVisible());
+                                     EXPECT_FALSE(f.Series().HasExerciseSet());
+                                 }}),
+    [](const testing::TestParamInfo<ShortcutCase> &info) { return info.param.name; });
+
+TEST_F(WindowTest, AltFMovesFocusToSheet) {
+    TForm1 &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setFocus();
+    QTest::keyClick(form.Edit1, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.FeuilleDeCalcul1);
+    EXPECT_TRUE(form.Edit1->text().isEmpty());
+}
+
+TEST_F(WindowTest, NoShortcutTakesAnEditingKey) {
+    const TForm1 &form = Start();
+    const QList<QKeySequence::StandardKey> editingKeys = {QKeySequence::Copy,
+                                                          QKeySequence::Cut,
+                                                          QKeySequence::Paste,
+                                                          QKeySequence::Undo,
+                                                          QKeySequence::Redo,
+                                                          QKeySequence::SelectAll,
+                                                          QKeySequence::Delete,
+                                                          QKeySequence::Backspace,
+                                                          QKeySequence::DeleteStartOfWord,
+                                                          QKeySequence::DeleteEndOfWord,
+                                                          QKeySequence::DeleteEndOfLine,
+                                                          QKeySequence::DeleteCompleteLine,
+                                                          QKeySequence::InsertParagraphSeparator,
+                                                          QKeySequence::InsertLineSeparator,
+                                                          QKeySequence::MoveToNextChar,
+                                                          QKeySequence::MoveToPreviousChar,
+                                                          QKeySequence::MoveToNextWord,
+                                                          QKeySequence::MoveToPreviousWord,
+                                                          QKeySequence::MoveToNextLine,
+                                                          QKeySequence::MoveToPreviousLine,
+                                                          QKeySequence::MoveToNextPage,
+                                                          QKeySequence::MoveToPreviousPage,
+                                                          QKeySequence::MoveToStartOfLine,
+                                                          QKeySequence::MoveToEndOfLine,
+                                                          QKeySequence::MoveToStartOfBlock,
+                                                          QKeySequence::MoveToEndOfBlock,
+                                                          QKeySequence::MoveToStartOfDocument,
+                                                          QKeySequence::MoveToEndOfDocument,
+                                                          QKeySequence::SelectNextChar,
+                                                          QKeySequence::SelectPreviousChar,
+                                                          QKeySequence::SelectNextWord,
+                                                          QKeySequence::SelectPreviousWord,
+                                                          QKeySequence::SelectNextLine,
+                                                          QKeySequence::SelectPreviousLine,
+                                                          QKeySequence::SelectNextPage,
+                                                          QKeySequence::SelectPreviousPage,
+                                                          QKeySequence::SelectStartOfLine,
+                                                          QKeySequence::SelectEndOfLine,
+                                                          QKeySequence::SelectStartOfBlock,
+                                                          QKeySequence::SelectEndOfBlock,
+                                                          QKeySequence::SelectStartOfDocument,
+                                                          QKeySequence::SelectEndOfDocument,
+                                                          QKeySequence::Deselect};
+    QList<QKeySequence> shortcuts = {QKeySequence(Qt::Key_F1), QKeySequence(Qt::ALT | Qt::Key_R),
+                                     QKeySequence(Qt::ALT | Qt::Key_F)};
+    for (const QShortcut *shortcut : form.findChildren<QShortcut *>()) {
+        shortcuts << shortcut->key();
+    }
+    ASSERT_EQ(shortcuts.size(), 3 + 5);
+    for (const QKeySequence &shortcut : shortcuts) {
+        SCOPED_TRACE(shortcut.toString().toStdString());
+        for (const QKeySequence::StandardKey key : editingKeys) {
+            EXPECT_FALSE(QKeySequence::keyBindings(key).contains(shortcut));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// Whole series played through the window's own handlers, loads of other problem files, and the
+// end of the series with its score record.
+#include "WindowFixture.h"
+
+#include "CalcView.h"
+#include "ScoreFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+std::string CountedText(const std::string &text, size_t width) {
+    std::string field(1 + width, '\0');
+    field[0] = static_cast<char>(text.size());
+    field.replace(1, text.size(), text);
+    return field;
+}
+
+std::string Int16Bytes(int16_t value) {
+    return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
+
+std::string RecordBytes(const std::string &exerciseFile, int16_t runCount, int16_t bestScore) {
+    return CountedText(exerciseFile, 8) + CountedText(zolte::RunningProgramName(), 8) +
+           Int16Bytes(runCount) + Int16Bytes(bestScore);
+}
+
+// The answer as a pupil may type it: a point for the decimal comma.
+QString Typed(QString answer) {
+    return answer.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+const std::string kLeaHeader = PupilHeaderBytes("L\xE9"
+                                                "a",
+                                                "Moreau", "CM2");
+
+TEST_F(WindowTest, WholeSeriesRecordsScore) {
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    TForm1 &form = Start({"lmoreau"});
+    form.show();
+
+    Answer(QStringLiteral("999"));
+    Answer(Typed(ExpectedAnswer()));
+    Answer(Typed(ExpectedAnswer()));
+    EXPECT_TRUE(form.Edit1->text().isEmpty());
+    EXPECT_EQ(form.focusWidget(), form.FeuilleDeCalcul1);
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Enoncé : 3 sur 3"));
+    Answer(Typed(ExpectedAnswer()));
+
+    EXPECT_EQ(services_.informations,
+              (QStringList{QStringLiteral("Ce n'est pas la réponse attendue !"),
+                           QStringLiteral("Bonne réponse."), QStringLiteral("Bonne réponse."),
+                           QStringLiteral("Bonne réponse."),
+                           QStringLiteral("Exercice réussi.\nTu marques 95 points.")}));
+    EXPECT_EQ(services_.beeps, 1);
+    EXPECT_EQ(form.Gauge1->value(), 95);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.Series().HasExerciseSet());
+    EXPECT_TRUE(services_.errors.isEmpty());
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader + RecordBytes("exocalc.", 1, 95));
+}
+
+TEST_F(WindowTest, RevealedAnswerComesBack) {
+    WriteProblemFile("work/exocalc.dat", {kThreeExercises[0], kThreeExercises[1]});
+    TForm1 &form = Start();
+    const int16_t first = form.Series().CurrentPos();
+    const QString expected = ExpectedAnswer();
+    for (int wrong = 0; wrong < 13; ++wrong) {
+        Answer(QStringLiteral("999"));
+    }
+    EXPECT_EQ(services_.informations.last(), QStringLiteral("Faux. La réponse est ") + expected);
+    EXPECT_NE(form.Series().CurrentPos(), first);
+    form.NextButtonClick();
+    EXPECT_EQ(form.Series().CurrentPos(), first);
+    EXPECT_EQ(form.Series().Points(), 50);
+}
+
+TEST_F(WindowTest, QuitMidSeriesRecordsScoreOnce) {
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    TForm1 &form = Start({"lmoreau"});
+    Answer(Typed(ExpectedAnswer()));
+    form.QuitButton->click();
+    form.close();
+
+    EXPECT_EQ(services_.informations,
+              (QStringList{QStringLiteral("Bonne réponse."),
+                           QStringLiteral("Tu ne marques que 33 points.")}));
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader + RecordBytes("exocalc.", 1, 33));
+}
+
+TEST_F(WindowTest, QuitWithoutPupilShowsNothing) {
+    TForm1 &form = Start();
+    Answer(Typed(ExpectedAnswer()));
+    form.QuitButton->click();
+    EXPECT_EQ(services_.informations, QStringList{QStringLiteral("Bonne réponse.")});
+    EXPECT_FALSE(form.Series().HasExerciseSet());
+}
+
+TEST_F(WindowTest, RecordErrorIsReportedAndWindowCloses) {
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    TForm1 &form = Start({"lmoreau"});
+    form.show();
+    // The file goes bad while the series runs.
+    const std::string damaged = kLeaHeader.substr(0, 30);
+    WriteFile("prog/lmoreau.sco", damaged);
+    Answer(Typed(ExpectedAnswer()));
+    form.QuitButton->click();
+
+    EXPECT_EQ(services_.informations.last(), QStringLiteral("Tu ne marques que 33 points."));
+    ASSERT_EQ(services_.errors.size(), 1);
+    EXPECT_TRUE(services_.errors[0].startsWith(QStringLiteral("Erreur d'entrée-sortie")));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), damaged);
+}
+
+struct LoadCase {
+    const char *name;
+    // Loads work/autre.dat as the pupil would.
+    std::function<void(WindowTest &, TForm1 &, TRecordingServices &)> load;
+};
+
+class OtherFileTest : public WindowTest, public testing::WithParamInterface<LoadCase> {
+  protected:
+    void LoadOther(TForm1 &form) { GetParam().load(*this, form, services_); }
+
+  public:
+    QString OtherFile() const { return Path("work/autre.dat"); }
+};
+
+TEST_P(OtherFileTest, ResetsGaugeAndSheetKeepsAnswer) {
+    WriteProblemFile("work/autre.dat", {{"Durées", "85", "Un train part à 8 h 47."}});
+    TForm1 &form = Start();
+    Answer(Typed(ExpectedAnswer()));
+    ASSERT_EQ(form.Gauge1->value(), 33);
+    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("84 / 7"));
+    form.Edit1->setText(QStringLiteral("abc"));
+
+    LoadOther(form);
+
+    EXPECT_EQ(form.Series().ProblemFileName(), QFile::encodeName(OtherFile()).toStdString());
+    EXPECT_EQ(form.Gauge1->value(), 0);
+    EXPECT_EQ(form.Gauge1->text(), QStringLiteral("0%"));
+    EXPECT_TRUE(form.FeuilleDeCalcul1->toPlainText().isEmpty());
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("abc"));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Thème : Durées"));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Enoncé : 1 sur 1"));
+    EXPECT_EQ(services_.programEnds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OtherFileTest,
+    testing::Values(LoadCase{"LoadProblemFile",
+                             [](WindowTest &test, TForm1 &form, TRecordingServices &) {
+                                 form.LoadProblemFile(
+                                     QFile::encodeName(
+                                         static_cast<OtherFileTest &>(test).OtherFile())
+                                         .toStdString());
+                             }},
+                    LoadCase{"OpenButton",
+                             [](WindowTest &test, TForm1 &form, TRecordingServices &services) {
+                                 services.chosenFile =
+                                     static_cast<OtherFileTest &>(test).OtherFile();
+                                 form.OpenButton->click();
+                                 EXPECT_EQ(services.dialogs, 1);
+                             }}),
+    [](const testing::TestParamInfo<LoadCase> &info) { return info.param.name; });
+
+TEST_F(WindowTest, CancelledOpenDialogChangesNothing) {
+    TForm1 &form = Start();
+    Answer(Typed(ExpectedAnswer()));
+    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("84 / 7"));
+    const int16_t position = form.Series().CurrentPos();
+
+    form.OpenButton->click();
+
+    EXPECT_EQ(services_.dialogs, 1);
+    EXPECT_EQ(form.Series().ProblemFileName(), "exocalc.dat");
+    EXPECT_EQ(form.Series().CurrentPos(), position);
+    EXPECT_EQ(form.Gauge1->value(), 33);
+    EXPECT_EQ(form.FeuilleDeCalcul1->toPlainText(), QStringLiteral("84 / 7"));
+}
+
+TEST_F(WindowTest, BadFileFromDialogEndsProgramWithoutRecord) {
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    WriteFile("work/vide.dat", "; rien\n");
+    TForm1 &form = Start({"lmoreau"});
+    Answer(Typed(ExpectedAnswer()));
+    services_.chosenFile = Path("work/vide.dat");
+
+    form.OpenButton->click();
+
+    EXPECT_EQ(services_.informations.last(),
+              QStringLiteral("Fichier de données absent ou non valide."));
+    EXPECT_EQ(services_.programEnds, 1);
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader);
+}
+
+} // namespace

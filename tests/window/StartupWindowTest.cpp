@@ -1,0 +1,163 @@
+// FormCreate in a temporary installation: the roles of the parameters, the data folder, the
+// pupil's names and the start-up failures.
+#include "WindowFixture.h"
+
+#include "CalcView.h"
+#include "Series.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+namespace {
+
+const QString kBadFile = QStringLiteral("Fichier de données absent ou non valide.");
+
+struct CommandLineCase {
+    const char *name;
+    QStringList parameters;
+    QString identity;        // the identification label
+    std::string pupilId;     // the pupil that records the series
+    std::string problemFile; // as handed to the loader
+    bool loaded;
+};
+
+class CommandLineTest : public WindowTest, public testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLineTest, ChoosesPupilAndProblemFile) {
+    const CommandLineCase &row = GetParam();
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    WritePupil("prog", "martinau", "Hugo", "Martinaud");
+    WriteProblemFile("work/partages.dat", kThreeExercises);
+    WriteProblemFile("work/Mes exercices/partages.dat", {kThreeExercises[0]});
+
+    const TForm1 &form = Start(row.parameters);
+
+    EXPECT_EQ(form.IdentLabel->text(), row.identity);
+    EXPECT_EQ(form.Series().PupilId(), row.pupilId);
+    EXPECT_EQ(form.Series().ProblemFileName(), row.problemFile);
+    EXPECT_EQ(form.Series().HasExerciseSet(), row.loaded);
+    EXPECT_EQ(services_.programEnds, row.loaded ? 0 : 1);
+    EXPECT_EQ(services_.informations, row.loaded ? QStringList() : QStringList{kBadFile});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineTest,
+    testing::Values(CommandLineCase{"Nothing", {}, "", "", "exocalc.dat", true},
+                    CommandLineCase{"ProblemFile", {"partages.dat"}, "", "", "partages.dat", true},
+                    CommandLineCase{
+                        "Pupil", {"lmoreau"}, "Léa Moreau", "lmoreau", "exocalc.dat", true},
+                    CommandLineCase{"ProblemFileThenPupil",
+                                    {"partages.dat", "lmoreau"},
+                                    "Léa Moreau",
+                                    "lmoreau",
+                                    "partages.dat",
+                                    true},
+                    // The first of two parameters is always the problem file, even a pupil's name.
+                    CommandLineCase{"PupilThenProblemFile",
+                                    {"lmoreau", "partages.dat"},
+                                    "Léa Moreau",
+                                    "lmoreau",
+                                    "lmoreau",
+                                    false},
+                    CommandLineCase{"ParameterCutToEight",
+                                    {"martinaud"},
+                                    "Hugo Martinaud",
+                                    "martinau",
+                                    "exocalc.dat",
+                                    true},
+                    CommandLineCase{"UnknownPupil", {"inconnu"}, "", "", "inconnu", false},
+                    CommandLineCase{"BlankInsideFileName",
+                                    {"Mes exercices/partages.dat", "lmoreau"},
+                                    "Léa Moreau",
+                                    "lmoreau",
+                                    "Mes exercices/partages.dat",
+                                    true}),
+    [](const testing::TestParamInfo<CommandLineCase> &info) { return info.param.name; });
+
+struct DataFolderCase {
+    const char *name;
+    bool withDossier;
+    QString pupilFolder;
+    QString dataFolder;
+    bool identified;
+};
+
+class DataFolderWindowTest : public WindowTest,
+                             public testing::WithParamInterface<DataFolderCase> {};
+
+TEST_P(DataFolderWindowTest, FindsPupilInDataFolder) {
+    const DataFolderCase &row = GetParam();
+    if (row.withDossier) {
+        WriteSettings("; partagé\n[Installation]\nDossier=" + SystemPath("ecole") + "\n");
+    }
+    WritePupil(row.pupilFolder, "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+
+    const TForm1 &form = Start({"lmoreau"});
+
+    EXPECT_EQ(form.DataFolder(), SystemPath(row.dataFolder));
+    EXPECT_EQ(form.Series().PupilId(), row.identified ? "lmoreau" : "");
+    EXPECT_EQ(form.IdentLabel->text(), row.identified ? QStringLiteral("Léa Moreau") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DataFolderWindowTest,
+    testing::Values(DataFolderCase{"DossierGivesExer6", true, "ecole/Exer6", "ecole/Exer6/", true},
+                    DataFolderCase{"DossierHidesProgramFolder", true, "prog", "ecole/Exer6/",
+                                   false},
+                    DataFolderCase{"NoSettingsGivesProgramFolder", false, "prog", "prog/", true}),
+    [](const testing::TestParamInfo<DataFolderCase> &info) { return info.param.name; });
+
+TEST_F(WindowTest, SettingsWithoutDossierGiveProgramFolder) {
+    WriteSettings("[Installation]\nAutre=/srv\n");
+    EXPECT_EQ(Start().DataFolder(), SystemPath("prog/"));
+}
+
+TEST_F(WindowTest, ShortPupilHeaderIsReportedAndStartGoesOn) {
+    const std::string shortHeader = PupilHeaderBytes("L\xE9"
+                                                     "a",
+                                                     "Moreau", "")
+                                        .substr(0, 30);
+    WriteFile("prog/lmoreau.sco", shortHeader);
+
+    const TForm1 &form = Start({"lmoreau"});
+
+    ASSERT_EQ(services_.errors.size(), 1);
+    EXPECT_TRUE(services_.errors[0].startsWith(QStringLiteral("Erreur d'entrée-sortie")))
+        << services_.errors[0].toStdString();
+    EXPECT_TRUE(form.IdentLabel->text().isEmpty());
+    EXPECT_TRUE(form.Series().PupilId().empty());
+    EXPECT_TRUE(form.Series().HasExerciseSet());
+    EXPECT_EQ(services_.programEnds, 0);
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), shortHeader);
+}
+
+TEST_F(WindowTest, BadProblemFileEndsProgramBeforeUse) {
+    WriteFile("work/exocalc.dat", "Une ligne avant le premier exercice\n#Partages\n12\n");
+
+    const TForm1 &form = Start();
+
+    EXPECT_EQ(services_.informations, QStringList{kBadFile});
+    EXPECT_EQ(services_.programEnds, 1);
+    EXPECT_FALSE(form.Series().HasExerciseSet());
+}
+
+TEST_F(WindowTest, FirstExerciseShownAtStart) {
+    const TForm1 &form = Start();
+    const zolte::Series &series = form.Series();
+    const int16_t index = series.PlayOrder()[0].ExerciseIndex;
+    EXPECT_EQ(form.Label1->text(),
+              QStringLiteral("Thème : ") + QString::fromStdString(kThreeExercises[index].theme));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Enoncé : 1 sur 3"));
+    EXPECT_EQ(form.Memo1->toPlainText(), QString::fromStdString(kThreeExercises[index].statement));
+    EXPECT_EQ(form.Gauge1->value(), 0);
+    EXPECT_EQ(form.focusWidget(), form.FeuilleDeCalcul1);
+}
+
+} // namespace

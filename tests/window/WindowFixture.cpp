@@ -1,0 +1,109 @@
+#include "WindowFixture.h"
+
+#include "Windows1252Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+const std::vector<TestExercise> WindowTest::kThreeExercises = {
+    {"Partages", "12", "La maîtresse partage 84 images entre 7 élèves."},
+    {"Monnaie", "1,25", "Léa paie 3,75 € avec un billet de 5 €."},
+    {"Multiplication", "360", "Quinze boîtes de 24 œufs."}};
+
+namespace {
+
+std::string CountedText(const std::string &text, size_t width) {
+    std::string field(1 + width, '\0');
+    field[0] = static_cast<char>(text.size());
+    field.replace(1, text.size(), text);
+    return field;
+}
+
+} // namespace
+
+std::string PupilHeaderBytes(const std::string &name1, const std::string &name2,
+                             const std::string &extra) {
+    return CountedText(name1, 20) + CountedText(name2, 20) + CountedText(extra, 10);
+}
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(root_.isValid());
+    for (const char *folder : {"config", "prog", "work", "nowhere"}) {
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QString::fromLatin1(folder)));
+    }
+    // Only the temporary configuration folder may hold the settings file.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path("config")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(Path("nowhere")));
+    previousFolder_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path("work")));
+    WriteProblemFile("work/exocalc.dat", kThreeExercises);
+}
+
+void WindowTest::TearDown() {
+    form_.reset();
+    QDir::setCurrent(previousFolder_);
+}
+
+QString WindowTest::Path(const QString &relative) const {
+    return root_.filePath(relative);
+}
+
+std::string WindowTest::SystemPath(const QString &relative) const {
+    return QFile::encodeName(Path(relative)).toStdString();
+}
+
+void WindowTest::WriteFile(const QString &relative, const std::string &bytes) const {
+    QDir().mkpath(QFileInfo(Path(relative)).path());
+    QFile file(Path(relative));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+void WindowTest::WriteProblemFile(const QString &relative,
+                                  const std::vector<TestExercise> &exercises) const {
+    std::string text = "; Exercices pour les essais\n";
+    for (const TestExercise &exercise : exercises) {
+        text += "#" + exercise.theme + "\n" + exercise.answer + "\n" + exercise.statement + "\n";
+    }
+    WriteFile(relative, text);
+}
+
+void WindowTest::WritePupil(const QString &folder, const std::string &id, const std::string &name1,
+                            const std::string &name2) const {
+    WriteFile(folder + QLatin1Char('/') + QString::fromStdString(id) + QStringLiteral(".sco"),
+              PupilHeaderBytes(name1, name2, "CM2"));
+}
+
+void WindowTest::WriteSettings(const std::string &text) const {
+    WriteFile(QStringLiteral("config/selmanto.ini"), text);
+}
+
+std::string WindowTest::ReadFile(const QString &relative) const {
+    QFile file(Path(relative));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+TForm1 &WindowTest::Start(const QStringList &parameters) {
+    form_ =
+        std::make_unique<TForm1>(TStartup{parameters, Path("prog/zolte")}, generator_, services_);
+    return *form_;
+}
+
+void WindowTest::Answer(const QString &text) {
+    form_->Edit1->clear();
+    QTest::keyClicks(form_->Edit1, text);
+    QTest::keyClick(form_->Edit1, Qt::Key_Return);
+}
+
+QString WindowTest::ExpectedAnswer() const {
+    const zolte::Series &series = form_->Series();
+    const int16_t index = series.PlayOrder()[series.CurrentPos()].ExerciseIndex;
+    return FromWindows1252(series.ExerciseSet()[index][1]);
+}
