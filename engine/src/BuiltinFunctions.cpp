@@ -1,0 +1,184 @@
+#include "BuiltinFunctions.h"
+
+#include "AngleMode.h"
+#include "Arithmetic.h"
+#include "EvalError.h"
+#include "Guard.h"
+#include "Random.h"
+#include "Real6.h"
+#include "RealConstants.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace formix {
+namespace {
+
+// A result that always fits six bytes (a part of x, its magnitude).
+Real6 Fitting(long double v) {
+    Real6 result;
+    ToReal6(v, result);
+    return result;
+}
+
+bool Equals(Real6 x, long double value) {
+    return FromReal6(x) == value;
+}
+
+// 1 - x * x, the radicand of the inverse circular functions.
+Real6 OneMinusSquare(Real6 x) {
+    return RealSub(kOne, CAR(x));
+}
+
+} // namespace
+
+Real6 FRAC(Real6 x) {
+    const long double v = FromReal6(x);
+    return Fitting(v - std::trunc(v));
+}
+
+Real6 ENT(Real6 x) {
+    const long double v = FromReal6(x);
+    long double whole = std::trunc(v);
+    if (v < 0.0L && whole != v) {
+        whole -= 1.0L;
+    }
+    return Fitting(whole);
+}
+
+Real6 ABS(Real6 x) {
+    return Fitting(std::fabs(FromReal6(x)));
+}
+
+Real6 ARRONDI(Real6 x) {
+    // Halves go to the even neighbour in the default rounding mode.
+    const long double nearest = std::nearbyint(FromReal6(x));
+    if (nearest < static_cast<long double>(INT32_MIN) ||
+        nearest > static_cast<long double>(INT32_MAX)) {
+        EvalErrorCode = kInvalidOperation;
+        return kReal6Zero;
+    }
+    return Guarded(static_cast<long double>(static_cast<int32_t>(nearest)));
+}
+
+Real6 HASARD(Real6 x) {
+    return RealMul(x, NextRandom());
+}
+
+Real6 CAR(Real6 x) {
+    const long double v = FromReal6(x);
+    return Guarded(v * v);
+}
+
+Real6 RAC(Real6 x) {
+    if (IsNegative(x)) {
+        EvalErrorCode = kInvalidOperation;
+        return kReal6Zero;
+    }
+    return Guarded(std::sqrt(FromReal6(x)));
+}
+
+Real6 SIN(Real6 x) {
+    const Real6 angle = InDegrees() ? DegreesToRadians(x) : x;
+    return Guarded(std::sin(FromReal6(angle)));
+}
+
+Real6 COS(Real6 x) {
+    const Real6 angle = InDegrees() ? DegreesToRadians(x) : x;
+    return Guarded(std::cos(FromReal6(angle)));
+}
+
+// The steps of the composed bodies below run in the order written (hence the named
+// intermediates): a failing step's code replaces the one before it.
+Real6 TAN(Real6 x) {
+    const Real6 sine = SIN(x);
+    const Real6 cosine = COS(x);
+    return RealDiv(sine, cosine);
+}
+
+Real6 ARCSIN(Real6 x) {
+    if (Equals(x, 1.0L)) {
+        return InDegrees() ? kNinety : kHalfPi;
+    }
+    if (Equals(x, -1.0L)) {
+        return InDegrees() ? kMinusNinety : kMinusHalfPi;
+    }
+    return ARCTAN(RealDiv(x, RAC(OneMinusSquare(x))));
+}
+
+Real6 ARCCOS(Real6 x) {
+    if (IsZero(x)) {
+        return InDegrees() ? kNinety : kHalfPi;
+    }
+    const Real6 t = ARCTAN(RealDiv(RAC(OneMinusSquare(x)), x));
+    if (IsNegative(x)) {
+        return RealAdd(InDegrees() ? kHundredEighty : kPi, t);
+    }
+    return t;
+}
+
+Real6 ARCTAN(Real6 x) {
+    const Real6 t = Guarded(std::atan(FromReal6(x)));
+    return InDegrees() ? RadiansToDegrees(t) : t;
+}
+
+Real6 SH(Real6 x) {
+    const Real6 up = EXP(x);
+    const Real6 down = EXP(RealNeg(x));
+    return RealDiv(RealSub(up, down), kTwo);
+}
+
+Real6 CH(Real6 x) {
+    const Real6 up = EXP(x);
+    const Real6 down = EXP(RealNeg(x));
+    return RealDiv(RealAdd(up, down), kTwo);
+}
+
+// Four calls of EXP, the numerator's first.
+Real6 TH(Real6 x) {
+    const Real6 upForNumerator = EXP(x);
+    const Real6 downForNumerator = EXP(RealNeg(x));
+    const Real6 numerator = RealSub(upForNumerator, downForNumerator);
+    const Real6 upForDenominator = EXP(x);
+    const Real6 downForDenominator = EXP(RealNeg(x));
+    const Real6 denominator = RealAdd(upForDenominator, downForDenominator);
+    return RealDiv(numerator, denominator);
+}
+
+Real6 ARGSH(Real6 x) {
+    const Real6 s = RAC(RealAdd(CAR(x), kOne));
+    if (IsNegative(x)) {
+        // The logarithm taken on the positive side avoids the cancellation in x + s.
+        return RealNeg(LN(RealSub(s, x)));
+    }
+    return LN(RealAdd(x, s));
+}
+
+Real6 ARGCH(Real6 x) {
+    return LN(RealAdd(x, RAC(RealSub(CAR(x), kOne))));
+}
+
+Real6 ARGTH(Real6 x) {
+    const Real6 above = RealAdd(kOne, x);
+    const Real6 below = RealSub(kOne, x);
+    return RealMul(kHalf, LN(RealDiv(above, below)));
+}
+
+Real6 EXP(Real6 x) {
+    return Guarded(std::exp(FromReal6(x)));
+}
+
+Real6 LN(Real6 x) {
+    if (IsZero(x) || IsNegative(x)) {
+        EvalErrorCode = kInvalidOperation;
+        return kReal6Zero;
+    }
+    return Guarded(std::log(FromReal6(x)));
+}
+
+Real6 LOG(Real6 x) {
+    const Real6 logarithm = LN(x);
+    return RealDiv(logarithm, LN(kTen));
+}
+
+} // namespace formix

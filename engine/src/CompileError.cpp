@@ -1,0 +1,31 @@
+#include "CompileError.h"
+
+namespace formix {
+
+uint8_t CompileErrorCode = kNoCompileError;
+
+CountedString CompileErrorText(uint8_t code) {
+    // Windows-1252 texts, indexed by code.
+    static const char *const kMessages[] = {
+        "",
+        "Erreur de syntaxe.",
+        "Symbole inconnu.",
+        "Identificateur d\xE9j\xE0 utilis\xE9.",
+        "Expression attendue.",
+        "M\xE9moire insuffisante.",
+        "Erreur de parenth\xE8ses.",
+        "Mot inconnu.",
+        "Nombre mal \xE9"
+        "crit.",
+        "Pas de calcul \xE0 faire.",
+    };
+    return FormixString(kMessages[code]);
+}
+
+CountedString CompileErrorMessage() {
+    const CountedString message = CompileErrorText(CompileErrorCode);
+    CompileErrorCode = kNoCompileError;
+    return message;
+}
+
+} // namespace formix

@@ -1,0 +1,26 @@
+#include "EvalError.h"
+
+namespace formix {
+
+int16_t EvalErrorCode = kNoEvalError;
+int16_t LastEvalErrorCode = kNoEvalError;
+
+bool TakeEvalError() {
+    LastEvalErrorCode = EvalErrorCode;
+    EvalErrorCode = kNoEvalError;
+    return LastEvalErrorCode != kNoEvalError;
+}
+
+CountedString EvalErrorMessage() {
+    // Windows-1252 texts, indexed by code.
+    static const char *const kMessages[] = {
+        "R.A.S",
+        "Op\xE9ration non valide.",
+        "Division par z\xE9ro.",
+        "D\xE9passement de capacit\xE9 .",
+        "D\xE9passement de capacit\xE9.",
+    };
+    return FormixString(kMessages[LastEvalErrorCode]);
+}
+
+} // namespace formix

@@ -1,0 +1,86 @@
+// The expression tree: every node owns its children, and a copy is always deep.
+#ifndef FORMIX_NODE_H
+#define FORMIX_NODE_H
+
+#include "RealFunction.h"
+#include "formix.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace formix {
+
+class Node {
+  public:
+    // A node with childCount empty child slots (no array when there are none).
+    explicit Node(uint8_t childCount);
+    // Destroys the whole subtree.
+    virtual ~Node();
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+
+    // The node's value, computed depth first and left before right. Once EvalErrorCode is set,
+    // no further function or operation runs and the nodes above yield 0.
+    virtual Real6 Eval() const = 0;
+    // A new tree equal to this one, sharing no node with it.
+    virtual std::unique_ptr<Node> Copy() const = 0;
+
+    // Stores node in slot 1 or 2, destroying the node that was there.
+    void SetChild(int index, std::unique_ptr<Node> node);
+
+  protected:
+    const Node &Child(int index) const { return *children[index - 1]; }
+    // Child slot index of other, copied into this node's slot.
+    void CopyChild(int index, const Node &other);
+
+  private:
+    uint8_t childCount;
+    std::unique_ptr<std::unique_ptr<Node>[]> children;
+};
+
+class ConstantNode final : public Node {
+  public:
+    explicit ConstantNode(Real6 value) : Node(0), value(value) {}
+    Real6 Eval() const override { return value; }
+    std::unique_ptr<Node> Copy() const override;
+
+  private:
+    Real6 value;
+};
+
+// Reads a value held in a symbol table, which outlives the tree.
+class VariableNode final : public Node {
+  public:
+    explicit VariableNode(const Real6 *source) : Node(0), source(source) {}
+    Real6 Eval() const override { return *source; }
+    std::unique_ptr<Node> Copy() const override;
+
+  private:
+    const Real6 *source;
+};
+
+// A one-argument function applied to child 1.
+class FunctionNode final : public Node {
+  public:
+    explicit FunctionNode(RealFunction function) : Node(1), function(function) {}
+    Real6 Eval() const override;
+    std::unique_ptr<Node> Copy() const override;
+
+  private:
+    RealFunction function;
+};
+
+// An operation on child 1 (left) and child 2 (right).
+class OperatorNode final : public Node {
+  public:
+    explicit OperatorNode(RealOperation operation) : Node(2), operation(operation) {}
+    Real6 Eval() const override;
+    std::unique_ptr<Node> Copy() const override;
+
+  private:
+    RealOperation operation;
+};
+
+} // namespace formix
+
+#endif

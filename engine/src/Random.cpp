@@ -1,0 +1,18 @@
+#include "Random.h"
+
+#include "Real6.h"
+
+namespace formix {
+
+uint32_t RandomSeed = 0;
+
+Real6 NextRandom() {
+    RandomSeed = RandomSeed * 134775813u + 1u;
+    const uint32_t offset = RandomSeed ^ 0x80000000u;
+    // At most 32 significant bits: exact in six bytes.
+    Real6 draw;
+    ToReal6(static_cast<long double>(offset) / 4294967296.0L, draw);
+    return draw;
+}
+
+} // namespace formix

@@ -1,0 +1,20 @@
+// The library-wide pseudo-random generator behind HASARD.
+#ifndef FORMIX_RANDOM_H
+#define FORMIX_RANDOM_H
+
+#include "formix.h"
+
+#include <cstdint>
+
+namespace formix {
+
+// 0 when the library is loaded and never seeded otherwise, so every load draws the same sequence.
+extern uint32_t RandomSeed;
+
+// Advances the 32-bit linear congruential generator and returns the draw, a multiple of 2^-32
+// in [0, 1): the new seed with its top bit inverted, over 2^32.
+Real6 NextRandom();
+
+} // namespace formix
+
+#endif

@@ -1,0 +1,123 @@
+#include "SymbolTable.h"
+
+#include "Fold.h"
+#include "Node.h"
+
+#include <algorithm>
+#include <new>
+
+namespace formix {
+namespace {
+
+std::string_view FirstChars(std::string_view name) {
+    return name.substr(0, SymbolEntry::kNameLimit);
+}
+
+bool StartsWithLetter(std::string_view name) {
+    return !name.empty() && name.front() >= 'A' && name.front() <= 'Z';
+}
+
+int ListOf(std::string_view name) {
+    return name.front() - 'A';
+}
+
+// The first 20 characters of name, folded, in entry's name field.
+void StoreFoldedName(std::string_view name, SymbolEntry &entry) {
+    const std::string_view kept = FirstChars(name);
+    entry.nameLength = static_cast<uint8_t>(kept.size());
+    std::transform(kept.begin(), kept.end(), entry.name,
+                   [](char c) { return static_cast<char>(FoldChar(static_cast<uint8_t>(c))); });
+}
+
+void ReleaseStoredTree(SymbolEntry &entry) {
+    if (entry.kind == SymbolKind::StoredExpression) {
+        delete entry.payload.tree;
+        entry.payload.tree = nullptr;
+    }
+}
+
+} // namespace
+
+SymbolTable::~SymbolTable() {
+    for (SymbolEntry *head : heads_) {
+        while (head != nullptr) {
+            SymbolEntry *next = head->next;
+            ReleaseStoredTree(*head);
+            delete head;
+            head = next;
+        }
+    }
+}
+
+bool SymbolTable::AddSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload) {
+    SymbolEntry folded{};
+    StoreFoldedName(name, folded);
+    if (!StartsWithLetter(folded.Name())) {
+        return false;
+    }
+    SymbolEntry *entry = new (std::nothrow) SymbolEntry(folded);
+    if (entry == nullptr) {
+        return false;
+    }
+    entry->next = nullptr;
+    entry->kind = kind;
+    entry->payload = payload;
+    SymbolEntry **link = &heads_[ListOf(entry->Name())];
+    while (*link != nullptr) {
+        link = &(*link)->next;
+    }
+    *link = entry;
+    return true;
+}
+
+bool SymbolTable::AddConstant(std::string_view name, Real6 value) {
+    SymbolPayload payload;
+    payload.value = value;
+    return AddSymbol(name, SymbolKind::Constant, payload);
+}
+
+bool SymbolTable::AddFunction(std::string_view name, RealFunction function) {
+    SymbolPayload payload;
+    payload.function = function;
+    return AddSymbol(name, SymbolKind::Function, payload);
+}
+
+bool SymbolTable::AddStoredExpression(std::string_view name, std::unique_ptr<Node> tree) {
+    SymbolPayload payload;
+    payload.tree = tree.get();
+    if (tree == nullptr || !AddSymbol(name, SymbolKind::StoredExpression, payload)) {
+        return false;
+    }
+    tree.release();
+    return true;
+}
+
+void SymbolTable::SetVariable(std::string_view name, Real6 value) {
+    SymbolEntry folded{};
+    StoreFoldedName(name, folded);
+    SymbolEntry *entry = FindSymbol(folded.Name());
+    if (entry == nullptr) {
+        SymbolPayload payload;
+        payload.value = value;
+        AddSymbol(folded.Name(), SymbolKind::Variable, payload);
+        return;
+    }
+    ReleaseStoredTree(*entry);
+    entry->kind = SymbolKind::Variable;
+    entry->payload.value = value;
+}
+
+SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {
+    const std::string_view kept = FirstChars(name);
+    if (!StartsWithLetter(kept)) {
+        return nullptr;
+    }
+    for (SymbolEntry *entry = heads_[ListOf(kept)]; entry != nullptr; entry = entry->next) {
+        if (entry->Name() == kept) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace formix

@@ -1,0 +1,248 @@
+// Formulas through the exports: their slots, their variables, their pending messages, and the
+// library-wide state that every formula and CALC share.
+#include "CalcCase.h"
+#include "Session.h"
+#include "TestValues.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace formix_test {
+namespace {
+
+const std::string kPi = "3.14159265358830452896654605865478515625 ok";
+
+class Formulas : public testing::Test {
+  protected:
+    Session s;
+};
+
+TEST_F(Formulas, TakeTheLowestEmptySlot) {
+    for (FormulaHandle expected = 1; expected <= 50; ++expected) {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(s.Create(), expected);
+    }
+    EXPECT_EQ(s.Create(), 0) << "all 50 slots are taken";
+    FormulaHandle seven = 7;
+    s.Library().DESTROYFORMUL(&seven);
+    EXPECT_EQ(seven, 0);
+    EXPECT_EQ(s.Create(), 7);
+    EXPECT_EQ(s.Create(), 0);
+}
+
+TEST_F(Formulas, DestroyingAnInvalidHandleOnlyClearsTheVariable) {
+    const FormulaHandle kept = s.Create();
+    FormulaHandle freed = s.Create();
+    s.Library().DESTROYFORMUL(&freed);
+    s.Compile(kept, "2+2");
+    struct Row {
+        const char *name;
+        FormulaHandle handle;
+    };
+    for (const Row &row :
+         {Row{"Zero", 0}, Row{"Negative", -3}, Row{"AboveTheTable", 51}, Row{"AlreadyFreed", 2}}) {
+        SCOPED_TRACE(row.name);
+        FormulaHandle handle = row.handle;
+        s.Library().DESTROYFORMUL(&handle);
+        EXPECT_EQ(handle, 0);
+        EXPECT_EQ(s.Valid(kept), "valid");
+        EXPECT_EQ(s.Eval(kept), "4 ok");
+    }
+    s.Library().DESTROYFORMUL(nullptr);
+    EXPECT_EQ(s.Create(), 2) << "the freed slot is the lowest empty one";
+}
+
+TEST_F(Formulas, WithoutATreeHaveNothingToCompute) {
+    const FormulaHandle h = s.Create();
+    RunSteps({
+        {"new formula is not valid", [&] { return s.Valid(h); }, "invalid"},
+        {"evaluating it", [&] { return s.Eval(h); }, "0 error"},
+        {"its message", [&] { return s.Message(h); }, kNothingToCompute},
+        {"still nothing to compute", [&] { return s.Eval(h); }, "0 error"},
+        {"failed compile", [&] { return s.Compile(h, "2 * (3"); }, ""},
+        {"evaluation replaces the compile message", [&] { return s.Eval(h); }, "0 error"},
+        {"the message left", [&] { return s.Message(h); }, kNothingToCompute},
+        {"fetched", [&] { return s.Message(h); }, ""},
+    });
+}
+
+TEST_F(Formulas, KeepReportingAnUnfetchedEvaluationError) {
+    const FormulaHandle h = s.Create();
+    RunSteps({
+        {"define X", [&] { return s.Define(h, "X", 0); }, ""},
+        {"compile", [&] { return s.Compile(h, "1/X"); }, ""},
+        {"valid before evaluating", [&] { return s.Valid(h); }, "valid"},
+        {"division by zero", [&] { return s.Eval(h); }, "0 error"},
+        {"invalid while the text is pending", [&] { return s.Valid(h); }, "invalid"},
+        {"change X", [&] { return s.Define(h, "X", 4); }, ""},
+        {"right value, error still reported", [&] { return s.Eval(h); }, "0.25 error"},
+        {"the pending text is the first failure's", [&] { return s.Message(h); }, kDivisionByZero},
+        {"fetched: no error", [&] { return s.Eval(h); }, "0.25 ok"},
+        {"valid again without compiling", [&] { return s.Valid(h); }, "valid"},
+        {"fail again", [&] { return s.Define(h, "X", 0); }, ""},
+        {"division by zero again", [&] { return s.Eval(h); }, "0 error"},
+        {"its message", [&] { return s.Message(h); }, kDivisionByZero},
+        {"second fetch is empty", [&] { return s.Message(h); }, ""},
+    });
+}
+
+TEST_F(Formulas, InvalidHandlesDoNothing) {
+    const FormulaHandle h = s.Create();
+    for (FormulaHandle invalid : {0, -1, 51, 3}) {
+        SCOPED_TRACE(invalid);
+        RunSteps({
+            {"compile records nothing", [&] { return s.Compile(invalid, "2+"); }, ""},
+            {"define", [&] { return s.Define(invalid, "X", 1); }, ""},
+            {"evaluate", [&] { return s.Eval(invalid); }, "0 error"},
+            {"valid", [&] { return s.Valid(invalid); }, "invalid"},
+            {"message", [&] { return s.Message(invalid); }, "Identificateur de formule incorrect."},
+            {"no compile code left", [&] { return s.CalcMessage(); }, "R.A.S"},
+            {"the real formula has no X", [&] { return s.Compile(h, "X"); }, ""},
+            {"unknown word", [&] { return s.Message(h); }, kUnknownWord},
+        });
+    }
+}
+
+TEST_F(Formulas, SeeVariablesAtEachEvaluationAndConstantsAsCompiled) {
+    const FormulaHandle h = s.Create();
+    RunSteps({
+        {"a name is needed before the compile", [&] { return s.Compile(h, "Y+1"); }, ""},
+        {"unknown", [&] { return s.Message(h); }, kUnknownWord},
+        {"define Y", [&] { return s.Define(h, "Y", 1); }, ""},
+        {"compile again", [&] { return s.Compile(h, "Y+1"); }, ""},
+        {"value", [&] { return s.Eval(h); }, "2 ok"},
+        {"compile PI", [&] { return s.Compile(h, "PI"); }, ""},
+        {"PI", [&] { return s.Eval(h); }, kPi},
+        {"PI becomes a variable", [&] { return s.Define(h, "PI", 3); }, ""},
+        {"the compiled tree keeps the constant", [&] { return s.Eval(h); }, kPi},
+        {"a new compile sees the variable", [&] { return s.Compile(h, "PI"); }, ""},
+        {"variable PI", [&] { return s.Eval(h); }, "3 ok"},
+        {"SIN becomes a variable", [&] { return s.Define(h, "SIN", 2); }, ""},
+        {"SIN(3) is a product", [&] { return s.Compile(h, "SIN(3)"); }, ""},
+        {"product", [&] { return s.Eval(h); }, "6 ok"},
+    });
+}
+
+TEST_F(Formulas, FoldTheirNames) {
+    const FormulaHandle h = s.Create();
+    RunSteps({
+        {"lower case", [&] { return s.Define(h, "x", 3); }, ""},
+        {"compiled in any case", [&] { return s.Compile(h, "sin(x)+X"); }, ""},
+        {"SIN(X) + X", [&] { return s.Eval(h); }, s.Calc("SIN(3)+3")},
+        {"accented first letter", [&] { return s.Define(h, "été", 5); }, ""},
+        {"read as ETE", [&] { return s.Compile(h, "ETE+été"); }, ""},
+        {"both spell ETE", [&] { return s.Eval(h); }, "10 ok"},
+        {"21 characters", [&] { return s.Define(h, "ABCDEFGHIJKLMNOPQRSTU", 1); }, ""},
+        {"same first 20", [&] { return s.Define(h, "ABCDEFGHIJKLMNOPQRSTV", 2); }, ""},
+        {"one variable", [&] { return s.Compile(h, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"); }, ""},
+        {"the last value", [&] { return s.Eval(h); }, "2 ok"},
+        {"a digit cannot start a name", [&] { return s.Define(h, "2X", 7); }, ""},
+        {"2X stays 2 times X", [&] { return s.Compile(h, "2X"); }, ""},
+        {"product", [&] { return s.Eval(h); }, "6 ok"},
+        {"exponent then name", [&] { return s.Compile(h, "2E3X"); }, ""},
+        {"2000 times X", [&] { return s.Eval(h); }, "6000 ok"},
+        {"define Y", [&] { return s.Define(h, "Y", 2); }, ""},
+        {"XY is one name", [&] { return s.Compile(h, "XY"); }, ""},
+        {"unknown", [&] { return s.Message(h); }, kUnknownWord},
+        {"define PI2", [&] { return s.Define(h, "PI2", 9); }, ""},
+        {"PI2 is a name", [&] { return s.Compile(h, "PI2"); }, ""},
+        {"its value", [&] { return s.Eval(h); }, "9 ok"},
+    });
+}
+
+TEST_F(Formulas, AndCalcShareTheErrorState) {
+    const FormulaHandle h = s.Create();
+    RunSteps({
+        {"nothing evaluated yet", [&] { return s.CalcMessage(); }, "R.A.S"},
+        {"sum", [&] { return s.Calc("2 + 3"); }, "5 ok"},
+        {"no error", [&] { return s.CalcMessage(); }, "R.A.S"},
+        {"division by zero", [&] { return s.Calc("1/0"); }, "0 error"},
+        {"its message", [&] { return s.CalcMessage(); }, kDivisionByZero},
+        {"reported again", [&] { return s.CalcMessage(); }, kDivisionByZero},
+        {"compile error", [&] { return s.Calc("2 +"); }, "0 error"},
+        {"the compile message first", [&] { return s.CalcMessage(); }, kExpressionExpected},
+        {"then the last evaluation's", [&] { return s.CalcMessage(); }, kDivisionByZero},
+        {"a formula's variable", [&] { return s.Define(h, "REP", 1); }, ""},
+        {"CALC does not see it", [&] { return s.Calc("REP"); }, "0 error"},
+        {"unknown word", [&] { return s.CalcMessage(); }, kUnknownWord},
+        {"a formula evaluates", [&] { return s.Compile(h, "LN(REP-1)"); }, ""},
+        {"and fails", [&] { return s.Eval(h); }, "0 error"},
+        {"CALC reports the formula's code", [&] { return s.CalcMessage(); }, kInvalidOperation},
+        {"the formula's own message", [&] { return s.Message(h); }, kInvalidOperation},
+        {"unfetched CALC failure", [&] { return s.Calc("2+"); }, "0 error"},
+        {"does not fail a sound compile", [&] { return s.Compile(h, "REP+1"); }, ""},
+        {"valid", [&] { return s.Valid(h); }, "valid"},
+    });
+}
+
+TEST_F(Formulas, FollowTheAngleUnitOfTheLibrary) {
+    const FormulaHandle h = s.Create();
+    RunSteps({
+        {"compiled in radians", [&] { return s.Compile(h, "ARCSIN(1)"); }, ""},
+        {"half PI", [&] { return s.Eval(h); }, "1.570796326794152264483273029327392578125 ok"},
+        {"switch to degrees", [&] { return s.Degrees(); }, ""},
+        {"the same tree in degrees", [&] { return s.Eval(h); }, "90 ok"},
+        {"CALC too", [&] { return s.Calc("ARCCOS(-1)"); }, "180 ok"},
+        {"back to radians",
+         [&] {
+             s.Library().MODERADIAN(7);
+             return std::string();
+         },
+         ""},
+        {"any true byte means radians", [&] { return s.Eval(h); },
+         "1.570796326794152264483273029327392578125 ok"},
+    });
+}
+
+TEST_F(Formulas, DrawFromOneRandomSequence) {
+    const FormulaHandle first = s.Create();
+    const FormulaHandle second = s.Create();
+    s.Compile(first, "HASARD(1)");
+    s.Compile(second, "HASARD(-2)");
+    RunSteps({
+        {"first draw", [&] { return s.Eval(first); }, "0.50000000023283064365386962890625 ok"},
+        {"second draw", [&] { return s.Eval(first); }, "0.5313799395225942134857177734375 ok"},
+        {"third draw, other formula", [&] { return s.Eval(second); },
+         "-0.7220969344489276409149169921875 ok"},
+        {"fourth draw, scaled by 0", [&] { return s.Calc("HASARD(0)"); }, "0 ok"},
+        {"fifth draw", [&] { return s.Eval(first); }, "0.77292126719839870929718017578125 ok"},
+    });
+}
+
+TEST_F(Formulas, StopAtTheFirstFailingStep) {
+    RunSteps({
+        {"the division fails first", [&] { return s.Calc("1/0+HASARD(1)"); }, "0 error"},
+        {"so HASARD never drew", [&] { return s.Calc("HASARD(1)"); },
+         "0.50000000023283064365386962890625 ok"},
+        {"a failing argument", [&] { return s.Calc("HASARD(LN(0))"); }, "0 error"},
+        {"keeps its code", [&] { return s.CalcMessage(); }, kInvalidOperation},
+        {"and the body is not called", [&] { return s.Calc("HASARD(1)"); },
+         "0.5313799395225942134857177734375 ok"},
+    });
+}
+
+TEST_F(Formulas, SurviveMissingPointers) {
+    const FormulaHandle h = s.Create();
+    FormixBool error = 2;
+    EXPECT_EQ(Bytes(s.Library().CALC(nullptr, &error)), Bytes(Real6{}));
+    EXPECT_EQ(error, 1);
+    EXPECT_EQ(s.CalcMessage(), kNothingToCompute);
+    s.Library().CALC(nullptr, nullptr);
+    s.Library().COMPILE(h, nullptr);
+    EXPECT_EQ(s.Message(h), kNothingToCompute);
+    s.Library().DEFVAR(h, nullptr, Real6{});
+    s.Compile(h, "1");
+    s.Library().EVAL(h, nullptr, nullptr);
+    EXPECT_EQ(s.Eval(h), "1 ok");
+}
+
+TEST_F(Formulas, ExitEntryReturnsOne) {
+    for (int16_t exitCode : {0, 1, -1}) {
+        SCOPED_TRACE(exitCode);
+        EXPECT_EQ(s.Library().WEP(exitCode), 1);
+    }
+}
+
+} // namespace
+} // namespace formix_test

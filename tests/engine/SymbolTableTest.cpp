@@ -1,0 +1,173 @@
+// The symbol table: which names it stores and how, what a new table holds, how variables take
+// over entries, and trees stored under a name.
+#include "SymbolTable.h"
+#include "BuiltinFunctions.h"
+#include "CompileError.h"
+#include "Node.h"
+#include "Parser.h"
+#include "Real6.h"
+#include "StandardSymbols.h"
+#include "TestValues.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace formix_test {
+namespace {
+
+using formix::SymbolKind;
+using formix::SymbolTable;
+
+// A name as the caller writes it (UTF-8) in the table's Windows-1252 bytes.
+std::string Name(const char *utf8) {
+    const CountedString text = Text(utf8);
+    return std::string(text.text, text.length);
+}
+
+struct Naming {
+    const char *name;
+    const char *given;
+    const char *stored; // none when the name is refused
+};
+
+void PrintTo(const Naming &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class SymbolNames : public testing::TestWithParam<Naming> {};
+
+TEST_P(SymbolNames, AreFoldedOrRefused) {
+    SymbolTable table;
+    const bool added = table.AddConstant(Name(GetParam().given), ExactReal6(1));
+    if (GetParam().stored == nullptr) {
+        EXPECT_FALSE(added);
+        EXPECT_EQ(table.FindSymbol(Name(GetParam().given)), nullptr);
+        return;
+    }
+    ASSERT_TRUE(added);
+    const formix::SymbolEntry *entry = table.FindSymbol(Name(GetParam().stored));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Name(), Name(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SymbolNames,
+    testing::Values(
+        Naming{"Capitals", "REP", "REP"}, Naming{"SmallLetters", "rep", "REP"},
+        Naming{"AccentedFirstLetter", "été", "ETE"}, Naming{"UnfoldedAccentInside", "pâte", "PâTE"},
+        Naming{"FoldedAccents", "àçèéêëîïôöùûü", "ACEEEEIIOOUUU"},
+        Naming{"CutAfterTwentyCharacters", "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRST"},
+        Naming{"Empty", "", nullptr}, Naming{"DigitFirst", "2X", nullptr},
+        Naming{"AccentedCapitalFirst", "Éa", nullptr},
+        Naming{"UnfoldedAccentFirst", "âme", nullptr}, Naming{"UnderscoreFirst", "_X", nullptr}),
+    [](const testing::TestParamInfo<Naming> &info) { return std::string(info.param.name); });
+
+TEST(SymbolTable, FindsOnlyFoldedNamesAndTheFirstEntry) {
+    SymbolTable table;
+    ASSERT_TRUE(table.AddConstant("x", ExactReal6(1)));
+    ASSERT_TRUE(table.AddConstant("X", ExactReal6(2)));
+    ASSERT_TRUE(table.AddConstant("XA", ExactReal6(3)));
+    EXPECT_EQ(table.FindSymbol("x"), nullptr) << "lookups expect folded names";
+    ASSERT_NE(table.FindSymbol("X"), nullptr);
+    EXPECT_EQ(Bytes(table.FindSymbol("X")->payload.value), Bytes(ExactReal6(1)));
+    ASSERT_NE(table.FindSymbol("XA"), nullptr);
+    EXPECT_EQ(Bytes(table.FindSymbol("XA")->payload.value), Bytes(ExactReal6(3)));
+    EXPECT_EQ(table.FindSymbol("XAB"), nullptr);
+}
+
+struct Builtin {
+    const char *name;
+    formix::RealFunction body; // none for PI
+};
+
+void PrintTo(const Builtin &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class StandardTable : public testing::TestWithParam<Builtin> {};
+
+TEST_P(StandardTable, HoldsTheName) {
+    const std::unique_ptr<SymbolTable> table = formix::NewStandardSymbolTable();
+    ASSERT_NE(table, nullptr);
+    const formix::SymbolEntry *entry = table->FindSymbol(GetParam().name);
+    ASSERT_NE(entry, nullptr);
+    if (GetParam().body == nullptr) {
+        EXPECT_EQ(entry->kind, SymbolKind::Constant);
+        EXPECT_EQ(Bytes(entry->payload.value), Bytes(Words(0x2182, 0xDAA2, 0x490F)));
+    } else {
+        EXPECT_EQ(entry->kind, SymbolKind::Function);
+        EXPECT_EQ(entry->payload.function, GetParam().body);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StandardTable,
+    testing::Values(Builtin{"PI", nullptr}, Builtin{"FRAC", formix::FRAC},
+                    Builtin{"ENT", formix::ENT}, Builtin{"ABS", formix::ABS},
+                    Builtin{"HASARD", formix::HASARD}, Builtin{"ARRONDI", formix::ARRONDI},
+                    Builtin{"RAC", formix::RAC}, Builtin{"CAR", formix::CAR},
+                    Builtin{"SIN", formix::SIN}, Builtin{"COS", formix::COS},
+                    Builtin{"TAN", formix::TAN}, Builtin{"ARCSIN", formix::ARCSIN},
+                    Builtin{"ARCCOS", formix::ARCCOS}, Builtin{"ARCTAN", formix::ARCTAN},
+                    Builtin{"ARGSH", formix::ARGSH}, Builtin{"ARGCH", formix::ARGCH},
+                    Builtin{"ARGTH", formix::ARGTH}, Builtin{"EXP", formix::EXP},
+                    Builtin{"LN", formix::LN}, Builtin{"LOG", formix::LOG},
+                    Builtin{"SH", formix::SH}, Builtin{"CH", formix::CH},
+                    Builtin{"TH", formix::TH}),
+    [](const testing::TestParamInfo<Builtin> &info) { return std::string(info.param.name); });
+
+TEST(SymbolTable, TurnsAnyEntryIntoAVariableInPlace) {
+    const std::unique_ptr<SymbolTable> table = formix::NewStandardSymbolTable();
+    for (const char *name : {"PI", "SIN", "Y"}) {
+        SCOPED_TRACE(name);
+        const formix::SymbolEntry *before = table->FindSymbol(name);
+        table->SetVariable(name, ExactReal6(4));
+        const formix::SymbolEntry *after = table->FindSymbol(name);
+        ASSERT_NE(after, nullptr);
+        if (before != nullptr) {
+            EXPECT_EQ(after, before) << "the entry stays where compiled trees point";
+        }
+        EXPECT_EQ(after->kind, SymbolKind::Variable);
+        EXPECT_EQ(Bytes(after->payload.value), Bytes(ExactReal6(4)));
+    }
+}
+
+// 2 * X, with X read from table.
+std::unique_ptr<formix::Node> TwiceX(const SymbolTable &table) {
+    formix::CompileErrorCode = 0;
+    return formix::ParseFormula(Text("2*X"), &table);
+}
+
+TEST(SymbolTable, CompilesAStoredTreeAsACopy) {
+    SymbolTable table;
+    table.SetVariable("X", ExactReal6(3));
+    ASSERT_TRUE(table.AddStoredExpression("TWICE", TwiceX(table)));
+    ASSERT_TRUE(table.AddStoredExpression("AGAIN", TwiceX(table)));
+    EXPECT_FALSE(table.AddStoredExpression("1BAD", TwiceX(table))) << "released when refused";
+    EXPECT_FALSE(table.AddStoredExpression("EMPTY", nullptr));
+
+    formix::CompileErrorCode = 0;
+    const std::unique_ptr<formix::Node> tree = formix::ParseFormula(Text("TWICE+1"), &table);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(Bytes(tree->Eval()), Bytes(ExactReal6(7)));
+
+    // The stored tree goes when its name becomes a variable; the copy lives on.
+    table.SetVariable("TWICE", ExactReal6(0));
+    table.SetVariable("X", ExactReal6(5));
+    EXPECT_EQ(Bytes(tree->Eval()), Bytes(ExactReal6(11)));
+}
+
+TEST(SymbolTable, AbsentTableKnowsNoName) {
+    formix::CompileErrorCode = 0;
+    EXPECT_EQ(formix::ParseFormula(Text("PI"), nullptr), nullptr);
+    EXPECT_EQ(formix::CompileErrorCode, formix::kUnknownWord);
+    formix::CompileErrorCode = 0;
+    const std::unique_ptr<formix::Node> number = formix::ParseFormula(Text("2+3"), nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(Bytes(number->Eval()), Bytes(ExactReal6(5)));
+}
+
+} // namespace
+} // namespace formix_test
