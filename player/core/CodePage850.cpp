@@ -37,6 +37,10 @@ std::array<uint8_t, 128> BuildHighHalfTable() {
 
 } // namespace
 
+char32_t CodePage850ToUnicode(uint8_t byte) {
+    return byte < 0x80 ? byte : kHighHalf[byte - 0x80];
+}
+
 uint8_t CodePage850ToWindows1252(uint8_t byte) {
     static const std::array<uint8_t, 128> highHalf = BuildHighHalfTable();
     return byte < 0x80 ? byte : highHalf[byte - 0x80];

@@ -9,6 +9,9 @@
 
 namespace zolte {
 
+// The character of a code page 850 byte.
+char32_t CodePage850ToUnicode(uint8_t byte);
+
 // The Windows-1252 byte of a code page 850 byte. Bytes below 0x80 stay as they are; a character
 // that Windows-1252 lacks becomes its look-alike (Windows1252OrLookAlike) or '?'.
 uint8_t CodePage850ToWindows1252(uint8_t byte);

@@ -26,36 +26,48 @@ LineKind KindOf(const std::string &line) {
 }
 
 // Appends the exercise being built, unless it has only its theme.
-void AppendExercise(std::optional<Exercise> &exercise, ExerciseSet &set) {
+void AppendExercise(std::optional<Exercise> &exercise, ExerciseSet &set,
+                    ProblemFileLayout &layout) {
     if (exercise && exercise->size() > kExpectedAnswerText) {
         set.push_back(std::move(*exercise));
+    } else if (exercise) {
+        layout.exercises.back().leftOut = true;
     }
     exercise.reset();
 }
 
 } // namespace
 
-bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set) {
+bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
+                       ProblemFileLayout *layout) {
     set.clear();
+    ProblemFileLayout unused;
+    ProblemFileLayout &found = layout != nullptr ? *layout : unused;
+    found = ProblemFileLayout{};
     std::optional<Exercise> building;
-    for (const std::string &line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string &line = lines[i];
+        const size_t lineNumber = i + 1;
         switch (KindOf(line)) {
         case LineKind::ExerciseStart:
-            AppendExercise(building, set);
+            AppendExercise(building, set, found);
             building = Exercise{line.substr(1)};
+            found.exercises.push_back({lineNumber, {}, false});
             break;
         case LineKind::Content:
             if (!building) {
+                found.contentBeforeFirstExercise = lineNumber;
                 return false;
             }
             building->push_back(line);
+            found.exercises.back().textLines.push_back(lineNumber);
             break;
         case LineKind::Blank:
         case LineKind::Comment:
             break;
         }
     }
-    AppendExercise(building, set);
+    AppendExercise(building, set, found);
     if (set.empty() || set.size() > kMaxExercises) {
         set.clear();
         return false;

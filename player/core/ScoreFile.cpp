@@ -17,8 +17,8 @@ constexpr int kNameWidth = 20;
 constexpr int kExtraWidth = 10;
 constexpr int kKeyWidth = 8;
 
-using HeaderBytes = std::array<uint8_t, kPupilHeaderSize>;
-using RecordBytes = std::array<uint8_t, kScoreRecordSize>;
+using HeaderBytes = PupilHeaderBytes;
+using RecordBytes = ScoreRecordBytes;
 
 // A length byte above the width is clamped to it: a damaged file is never read past its field.
 std::string DecodeCountedText(const uint8_t *field, int width) {
@@ -42,23 +42,6 @@ void EncodeInt16(int16_t value, uint8_t *bytes) {
     const auto bits = static_cast<uint16_t>(value);
     bytes[0] = static_cast<uint8_t>(bits & 0xFF);
     bytes[1] = static_cast<uint8_t>(bits >> 8);
-}
-
-PupilHeader DecodeHeader(const HeaderBytes &bytes) {
-    PupilHeader header;
-    header.name1 = DecodeCountedText(&bytes[0], kNameWidth);
-    header.name2 = DecodeCountedText(&bytes[21], kNameWidth);
-    header.extra = DecodeCountedText(&bytes[42], kExtraWidth);
-    return header;
-}
-
-ScoreRecord DecodeRecord(const RecordBytes &bytes) {
-    ScoreRecord record;
-    record.exerciseFile = DecodeCountedText(&bytes[0], kKeyWidth);
-    record.programName = DecodeCountedText(&bytes[9], kKeyWidth);
-    record.runCount = DecodeInt16(&bytes[18]);
-    record.bestScore = DecodeInt16(&bytes[20]);
-    return record;
 }
 
 RecordBytes EncodeRecord(const ScoreRecord &record) {
@@ -198,6 +181,31 @@ bool FindRecord(const OpenedFile &file, const RecordBytes &wanted, RecordPlace &
 
 } // namespace
 
+PupilHeaderBytes EncodePupilHeader(const PupilHeader &header) {
+    PupilHeaderBytes bytes{};
+    EncodeCountedText(header.name1, kNameWidth, &bytes[0]);
+    EncodeCountedText(header.name2, kNameWidth, &bytes[21]);
+    EncodeCountedText(header.extra, kExtraWidth, &bytes[42]);
+    return bytes;
+}
+
+PupilHeader DecodePupilHeader(const HeaderBytes &bytes) {
+    PupilHeader header;
+    header.name1 = DecodeCountedText(&bytes[0], kNameWidth);
+    header.name2 = DecodeCountedText(&bytes[21], kNameWidth);
+    header.extra = DecodeCountedText(&bytes[42], kExtraWidth);
+    return header;
+}
+
+ScoreRecord DecodeScoreRecord(const RecordBytes &bytes) {
+    ScoreRecord record;
+    record.exerciseFile = DecodeCountedText(&bytes[0], kKeyWidth);
+    record.programName = DecodeCountedText(&bytes[9], kKeyWidth);
+    record.runCount = DecodeInt16(&bytes[18]);
+    record.bestScore = DecodeInt16(&bytes[20]);
+    return record;
+}
+
 ScoreFiles::ScoreFiles(std::string dataFolder, std::string programName)
     : dataFolder_(std::move(dataFolder)), programName_(programName.substr(0, 8)) {}
 
@@ -218,7 +226,7 @@ IoResult ScoreFiles::ReadPupilHeader(const std::string &id, PupilHeader &header)
     if (!ReadHeader(file, bytes)) {
         return IoError(ScoreFileName(id));
     }
-    header = DecodeHeader(bytes);
+    header = DecodePupilHeader(bytes);
     return {};
 }
 
@@ -238,7 +246,7 @@ IoResult ScoreFiles::ReadScoreRecord(const std::string &id, ScoreRecord &record)
         return IoError(ScoreFileName(id));
     }
     if (place.found) {
-        record = DecodeRecord(place.stored);
+        record = DecodeScoreRecord(place.stored);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #ifndef ZOLTE_SCOREFILE_H
 #define ZOLTE_SCOREFILE_H
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,14 @@ struct ScoreRecord {
 
 constexpr int kPupilHeaderSize = 53;
 constexpr int kScoreRecordSize = 22;
+
+// The header and a record as they stand in the file. Texts longer than their field keep their
+// first bytes; a stored length byte above the field's width is read as the width.
+using PupilHeaderBytes = std::array<uint8_t, kPupilHeaderSize>;
+using ScoreRecordBytes = std::array<uint8_t, kScoreRecordSize>;
+PupilHeaderBytes EncodePupilHeader(const PupilHeader &header);
+PupilHeader DecodePupilHeader(const PupilHeaderBytes &bytes);
+ScoreRecord DecodeScoreRecord(const ScoreRecordBytes &bytes);
 
 // The outcome of an operation on an opened score file: an I/O error carries its French text
 // for the error report.

@@ -26,14 +26,6 @@ constexpr int16_t kSeriesPoints = 100;
 constexpr int16_t kWrongAnswerCost = 4;
 constexpr int16_t kSuccessScore = 75;
 
-// 100 divided by the number of exercises, rounded to the nearest integer, a tie to the even one.
-int16_t PointsPerExercise(int16_t playedCount) {
-    const int quotient = kSeriesPoints / playedCount;
-    const int twiceRemainder = 2 * (kSeriesPoints % playedCount);
-    const bool up = twiceRemainder > playedCount || (twiceRemainder == playedCount && quotient % 2);
-    return static_cast<int16_t>(quotient + (up ? 1 : 0));
-}
-
 // The answer as it is compared: without leading blanks, with commas for points.
 std::string NormalisedAnswer(const std::string &answer) {
     std::string normalised = answer.substr(std::min(answer.find_first_not_of(' '), answer.size()));
@@ -50,6 +42,22 @@ std::string EndOfSeriesMessage(int16_t score) {
 }
 
 } // namespace
+
+// 100 divided by the number of exercises, rounded to the nearest integer, a tie to the even one.
+int16_t PointsPerExercise(int16_t playedCount) {
+    const int quotient = kSeriesPoints / playedCount;
+    const int twiceRemainder = 2 * (kSeriesPoints % playedCount);
+    const bool up = twiceRemainder > playedCount || (twiceRemainder == playedCount && quotient % 2);
+    return static_cast<int16_t>(quotient + (up ? 1 : 0));
+}
+
+std::string ThemeLabel(const std::string &theme) {
+    return kThemeLabel + theme;
+}
+
+std::string PositionLabel(int16_t pos, int16_t playedCount) {
+    return kPositionLabel + std::to_string(pos + 1) + kPositionOf + std::to_string(playedCount);
+}
 
 Series::Series(SeriesView &view, OrderGenerator &generator) : view_(view), generator_(generator) {}
 
@@ -90,9 +98,8 @@ void Series::ShowExercise(int16_t pos) {
     }
     currentPos_ = pos;
     const Exercise &exercise = ExerciseOnShow();
-    view_.ShowThemeLabel(kThemeLabel + exercise[kThemeText]);
-    view_.ShowPositionLabel(kPositionLabel + std::to_string(pos + 1) + kPositionOf +
-                            std::to_string(playedCount_));
+    view_.ShowThemeLabel(ThemeLabel(exercise[kThemeText]));
+    view_.ShowPositionLabel(PositionLabel(pos, playedCount_));
     const size_t firstLine = std::min(kFirstStatementText, exercise.size());
     view_.ShowStatementLines(
         std::vector<std::string>(exercise.begin() + firstLine, exercise.end()));

@@ -17,6 +17,14 @@ namespace zolte {
 // At most this many exercises of a set take part in one series.
 inline constexpr int16_t kMaxPlayedCount = 10;
 
+// The points that each exercise of a series of playedCount exercises is worth.
+int16_t PointsPerExercise(int16_t playedCount);
+
+// The theme label, and the position label of position pos (from 0) in a series of
+// playedCount exercises, in Windows-1252.
+std::string ThemeLabel(const std::string &theme);
+std::string PositionLabel(int16_t pos, int16_t playedCount);
+
 class Series {
   public:
     // The view and the generator must outlive the series. No set is in force until a load

@@ -34,12 +34,21 @@ bool ReadFileBytes(const std::string &path, std::string &bytes) {
     return std::ferror(file.get()) == 0;
 }
 
-std::string TextToWindows1252(std::string_view bytes) {
-    const std::string_view text = bytes.substr(0, bytes.find(kEndOfFile));
-    return IsMultiByteUtf8(text) ? Utf8ToWindows1252(text) : CodePage850TextToWindows1252(text);
+std::string_view TextBeforeEndOfFile(std::string_view bytes) {
+    return bytes.substr(0, bytes.find(kEndOfFile));
 }
 
-std::vector<std::string> SplitTextLines(std::string_view text) {
+TextEncoding EncodingOf(std::string_view text) {
+    return IsMultiByteUtf8(text) ? TextEncoding::Utf8 : TextEncoding::CodePage850;
+}
+
+std::string TextToWindows1252(std::string_view bytes) {
+    const std::string_view text = TextBeforeEndOfFile(bytes);
+    return EncodingOf(text) == TextEncoding::Utf8 ? Utf8ToWindows1252(text)
+                                                  : CodePage850TextToWindows1252(text);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size()) {
@@ -47,7 +56,7 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        lines.emplace_back(text.substr(start, std::min(end - start, kMaxLineLength)));
+        lines.emplace_back(text.substr(start, std::min(end - start, maxLength)));
         start = end + 1;
         if (end < text.size() && text[end] == kCarriageReturn && start < text.size() &&
             text[start] == kLineFeed) {

@@ -11,17 +11,27 @@ namespace zolte {
 // A line keeps at most this many characters; the rest of a longer line is skipped.
 inline constexpr size_t kMaxLineLength = 255;
 
+// The character sets in which a problem file may be written.
+enum class TextEncoding { CodePage850, Utf8 };
+
 // The whole content of a file; false when it cannot be opened or read (a folder among them).
 bool ReadFileBytes(const std::string &path, std::string &bytes);
 
-// The text of a file's bytes in Windows-1252: the bytes up to the first Ctrl-Z (byte 26) or
-// the end, read as UTF-8 when they are multi-byte UTF-8 throughout, else as code page 850.
+// The bytes of a file up to its first Ctrl-Z (byte 26), or all of them.
+std::string_view TextBeforeEndOfFile(std::string_view bytes);
+
+// How a file's text is read: as UTF-8 when it is multi-byte UTF-8 throughout, else as code
+// page 850.
+TextEncoding EncodingOf(std::string_view text);
+
+// The text of a file's bytes in Windows-1252: the bytes up to the first Ctrl-Z, read in the
+// encoding of that text.
 std::string TextToWindows1252(std::string_view bytes);
 
 // The lines of a text: a line ends at a CR (a LF right after it is part of the same end) or
 // at a lone LF; a last line without an end is still a line. Each line is cut to its first
-// kMaxLineLength characters.
-std::vector<std::string> SplitTextLines(std::string_view text);
+// maxLength characters.
+std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength = kMaxLineLength);
 
 // The converted lines of a text file; false when it cannot be opened or read.
 bool ReadTextFileLines(const std::string &path, std::vector<std::string> &lines);

@@ -30,8 +30,9 @@ bool IsContinuation(uint8_t byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// Decodes the sequence at text[pos]; false when it is not a valid, shortest-form sequence.
-bool DecodeAt(std::string_view text, size_t pos, char32_t &codePoint, size_t &length) {
+} // namespace
+
+bool DecodeUtf8At(std::string_view text, size_t pos, char32_t &codePoint, size_t &length) {
     const auto lead = static_cast<uint8_t>(text[pos]);
     length = SequenceLength(lead);
     if (length == 0 || pos + length > text.size()) {
@@ -55,15 +56,13 @@ bool DecodeAt(std::string_view text, size_t pos, char32_t &codePoint, size_t &le
     return !overlong && !surrogate && codePoint <= 0x10FFFF;
 }
 
-} // namespace
-
 bool IsMultiByteUtf8(std::string_view text) {
     bool multiByte = false;
     size_t pos = 0;
     while (pos < text.size()) {
         char32_t codePoint = 0;
         size_t length = 0;
-        if (!DecodeAt(text, pos, codePoint, length)) {
+        if (!DecodeUtf8At(text, pos, codePoint, length)) {
             return false;
         }
         multiByte = multiByte || length > 1;
@@ -82,7 +81,7 @@ std::string Utf8ToWindows1252(std::string_view text) {
     while (pos < text.size()) {
         char32_t codePoint = 0;
         size_t length = 0;
-        if (!DecodeAt(text, pos, codePoint, length)) {
+        if (!DecodeUtf8At(text, pos, codePoint, length)) {
             converted.push_back('?');
             length = 1;
         } else {

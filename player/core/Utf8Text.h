@@ -7,6 +7,10 @@
 
 namespace zolte {
 
+// Decodes the sequence at text[pos] into its code point and length; false when it is not a
+// valid, shortest-form sequence.
+bool DecodeUtf8At(std::string_view text, size_t pos, char32_t &codePoint, size_t &length);
+
 // Whether the text is valid UTF-8 from end to end (shortest forms only, no surrogates, nothing
 // past U+10FFFF) and holds at least one multi-byte sequence. Plain ASCII is not counted as UTF-8.
 bool IsMultiByteUtf8(std::string_view text);
