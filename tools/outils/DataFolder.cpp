@@ -1,0 +1,48 @@
+#include "DataFolder.h"
+
+#include "SettingsFile.h"
+#include "Startup.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string WithFinalSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+} // namespace
+
+std::optional<DataFolder> FindDataFolder(const CommandLine &line, const ToolContext &context) {
+    if (line.folder) {
+        // Shown and used as a full path, so that the folder line names it without doubt.
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(*line.folder, error);
+        const std::string path = error ? *line.folder : full.lexically_normal().string();
+        return DataFolder{WithFinalSlash(path), "option --dossier"};
+    }
+    const std::string settings =
+        zolte::LocateConfigurationFile(zolte::kSettingsFileName, context.environment);
+    const std::string installation =
+        settings.empty()
+            ? std::string()
+            : zolte::ReadProfileString(settings, zolte::kSettingsSection, zolte::kSettingsKey, {});
+    const std::string path = zolte::DataFolderFor(installation, context.programPath);
+    if (path.empty()) {
+        context.err << "zolte-outils : le dossier des élèves est introuvable ; "
+                       "donnez-le avec --dossier DOSSIER\n";
+        return std::nullopt;
+    }
+    if (installation.empty()) {
+        return DataFolder{path, "dossier du programme"};
+    }
+    return DataFolder{path, "Dossier de [Installation] dans " + settings};
+}
+
+void SayDataFolder(const DataFolder &folder, std::ostream &out) {
+    out << "Dossier des élèves : " << folder.path << " (" << folder.origin << ")\n";
+}

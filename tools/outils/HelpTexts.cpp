@@ -1,0 +1,106 @@
+#include "HelpTexts.h"
+
+#define DATA_FOLDER_HELP                                                                           \
+    "Le dossier des élèves est celui de ZOLTE : la valeur Dossier de la section\n"               \
+    "[Installation] du fichier selmanto.ini, suivie de Exer6 ; selmanto.ini est cherché dans\n"   \
+    "$XDG_CONFIG_HOME (par défaut ~/.config), puis dans chaque dossier de $XDG_CONFIG_DIRS\n"     \
+    "(par défaut /etc/xdg). Sans cette valeur, c'est le dossier du programme. L'option\n"         \
+    "--dossier DOSSIER en donne un autre. La commande dit toujours quel dossier elle a pris.\n"
+
+const char *const kToolHelp =
+    "Usage : zolte-outils COMMANDE [ARGUMENTS] [--dossier DOSSIER]\n"
+    "\n"
+    "Les outils de l'enseignant pour ZOLTE : vérifier les fichiers de problèmes, créer les\n"
+    "fichiers des élèves et lire leurs résultats.\n"
+    "\n"
+    "Commandes :\n"
+    "  verifier FICHIER... [--apercu]  vérifie des fichiers de problèmes comme ZOLTE les lit\n"
+    "  eleve creer ID NOM1 [NOM2]      crée le fichier d'un élève\n"
+    "  eleve importer CLASSE.csv       crée les fichiers des élèves d'une classe\n"
+    "  eleves                          liste les élèves du dossier\n"
+    "  resultats [ID...] [--csv]       montre les résultats des élèves\n"
+    "\n"
+    "Options :\n"
+    "  --dossier DOSSIER  le dossier des élèves (voir plus bas)\n"
+    "  --help, -h         cette aide ; « zolte-outils COMMANDE --help » aide sur une commande\n"
+    "  --                 la fin des options (pour un nom de fichier qui commence par -)\n"
+    "\n" DATA_FOLDER_HELP "\n"
+    "État de sortie : 0 si tout va bien, 1 pour une erreur ou un refus, 2 pour une ligne de\n"
+    "commande incorrecte. Les erreurs sont écrites sur la sortie d'erreur.\n";
+
+const char *const kVerifyHelp =
+    "Usage : zolte-outils verifier FICHIER... [--apercu]\n"
+    "\n"
+    "Lit chaque fichier de problèmes exactement comme ZOLTE et dit, avec le numéro de ligne :\n"
+    "  - les erreurs, pour lesquelles ZOLTE refuse le fichier (« Fichier de données absent ou\n"
+    "    non valide. ») : fichier impossible à ouvrir, ligne de texte avant la première ligne\n"
+    "    « # », aucun exercice ;\n"
+    "  - les avertissements, pour ce qu'un élève rencontrera : exercice sans réponse attendue\n"
+    "    (ZOLTE le laisse de côté), réponse écrite avec un point (ZOLTE change les points de\n"
+    "    l'élève en virgules : la réponse entière ne peut plus être trouvée), réponse qui\n"
+    "    commence par des blancs ou qui est vide, ligne de plus de 255 caractères (coupée),\n"
+    "    thème vide, exercice sans énoncé, caractère que Windows-1252 ne peut pas afficher,\n"
+    "    deux exercices au même énoncé ;\n"
+    "  - un résumé : le codage lu (page de code 850 ou UTF-8), le nombre d'exercices, combien\n"
+    "    une série en joue et les points de chaque exercice.\n"
+    "\n"
+    "Options :\n"
+    "  --apercu  montre aussi chaque exercice comme ZOLTE l'affiche, avec sa réponse attendue\n"
+    "\n"
+    "État de sortie : 0 si aucun fichier n'a d'erreur (les avertissements n'en sont pas),\n"
+    "1 si un fichier en a une, 2 pour une ligne de commande incorrecte.\n";
+
+const char *const kPupilHelp =
+    "Usage : zolte-outils eleve creer ID NOM1 [NOM2]\n"
+    "        zolte-outils eleve importer CLASSE.csv\n"
+    "\n"
+    "Crée les fichiers des élèves (ID.sco) dans le dossier des élèves, que ZOLTE ne crée\n"
+    "jamais. « zolte-outils eleve creer --help » et « zolte-outils eleve importer --help »\n"
+    "en disent plus.\n";
+
+const char *const kCreatePupilHelp =
+    "Usage : zolte-outils eleve creer ID NOM1 [NOM2] [--dossier DOSSIER]\n"
+    "\n"
+    "Crée ID.sco dans le dossier des élèves, avec les noms de l'élève et aucun résultat.\n"
+    "L'élève est ensuite reconnu par « zolte ID ». ZOLTE affiche NOM1, un blanc et NOM2.\n"
+    "\n"
+    "L'identifiant a de 1 à 8 caractères (une lettre accentuée en compte deux), sans blanc,\n"
+    "sans / ni \\. Les noms sont gardés en Windows-1252 et coupés à 20 caractères ; un nom qui\n"
+    "contient un caractère que Windows-1252 n'a pas est refusé. Un fichier qui existe déjà\n"
+    "n'est jamais remplacé.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kImportPupilsHelp =
+    "Usage : zolte-outils eleve importer CLASSE.csv [--dossier DOSSIER]\n"
+    "\n"
+    "Crée un élève pour chaque ligne « identifiant;nom1;nom2 » du fichier, avec les règles\n"
+    "de « eleve creer ». Le fichier est en UTF-8 ou en Windows-1252 ; les champs sont séparés\n"
+    "par « ; », ou par « , » sur une ligne sans « ; » ; un champ entre guillemets peut\n"
+    "contenir le séparateur. Le nom2 peut manquer. Les lignes vides et une première ligne\n"
+    "dont le premier champ est « identifiant » sont sautées.\n"
+    "\n"
+    "Chaque ligne refusée est signalée, avec son numéro, sur la sortie d'erreur ; les autres\n"
+    "élèves sont créés. L'état de sortie est 1 quand une ligne a été refusée.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kListPupilsHelp =
+    "Usage : zolte-outils eleves [--dossier DOSSIER]\n"
+    "\n"
+    "Liste les élèves du dossier (les fichiers ID.sco) : identifiant, noms et nombre de\n"
+    "résultats enregistrés. La remarque signale un fichier abîmé et un élève que ZOLTE ne\n"
+    "pourra pas reconnaître.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kResultsHelp =
+    "Usage : zolte-outils resultats [ID...] [--csv] [--dossier DOSSIER]\n"
+    "\n"
+    "Montre les résultats des élèves nommés, ou de tous les élèves du dossier : pour chaque\n"
+    "fichier de problèmes joué (ses 8 premiers caractères) et chaque programme, le nombre de\n"
+    "séries et le meilleur score. Un fichier abîmé est signalé sur la sortie d'erreur, et ce\n"
+    "qui peut en être lu est montré ; l'état de sortie est alors 1.\n"
+    "\n"
+    "Options :\n"
+    "  --csv  écrit un texte CSV (UTF-8, séparé par « ; », avec une ligne de titres) pour un\n"
+    "         tableur ; un élève sans résultat y a une ligne aux champs de résultat vides.\n"
+    "         La ligne du dossier va alors sur la sortie d'erreur.\n"
+    "\n" DATA_FOLDER_HELP;

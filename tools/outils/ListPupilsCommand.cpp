@@ -1,0 +1,81 @@
+#include "Commands.h"
+#include "DataFolder.h"
+#include "HelpTexts.h"
+#include "PupilFileCreation.h"
+#include "PupilFolder.h"
+#include "ScoreFileContents.h"
+#include "ScoreFileDamage.h"
+#include "TerminalText.h"
+#include "TextTable.h"
+#include "Usage.h"
+
+namespace {
+
+// Why the player could not identify the pupil by this file; empty when it can.
+std::string PlayerCannotIdentify(const zolte::ScoreFiles &scoreFiles, const std::string &id) {
+    if (zolte::CheckPupilId(id) != zolte::PupilIdProblem::None) {
+        return "ZOLTE ne peut pas reconnaître cet identifiant";
+    }
+    if (!scoreFiles.PupilFileExists(id)) {
+        return "ZOLTE ne peut pas ouvrir ce fichier en lecture et écriture";
+    }
+    return {};
+}
+
+std::string Joined(const std::vector<std::string> &parts) {
+    std::string text;
+    for (const std::string &part : parts) {
+        text += (text.empty() ? "" : " ; ") + part;
+    }
+    return text;
+}
+
+} // namespace
+
+int RunListPupils(const CommandLine &line, ToolContext &context) {
+    if (line.help) {
+        context.out << kListPupilsHelp;
+        return kExitSuccess;
+    }
+    const std::string command = "eleves";
+    if (const std::string wrong = UnexpectedSwitch(line, {}, command); !wrong.empty()) {
+        return UsageError(wrong, command, context);
+    }
+    if (line.words.size() != 1) {
+        return UsageError("« eleves » ne prend pas d'argument", command, context);
+    }
+    const std::optional<DataFolder> folder = FindDataFolder(line, context);
+    if (!folder) {
+        return kExitFailure;
+    }
+    SayDataFolder(*folder, context.out);
+    const std::optional<std::vector<std::string>> ids = PupilIdsIn(folder->path);
+    if (!ids) {
+        return Failure("impossible de lire le dossier des élèves " + folder->path, context);
+    }
+    if (ids->empty()) {
+        context.out << "Aucun élève dans ce dossier.\n";
+        return kExitSuccess;
+    }
+    const zolte::ScoreFiles scoreFiles(folder->path, zolte::RunningProgramName());
+    TextTable table({{"Identifiant"},
+                     {"Nom 1"},
+                     {"Nom 2"},
+                     {"Résultats", TextTable::Align::Right},
+                     {"Remarque"}});
+    for (const std::string &id : *ids) {
+        zolte::ScoreFileContents contents;
+        if (!zolte::ReadScoreFileContents(folder->path + id + ".sco", contents)) {
+            table.AddRow({id, "", "", "", "fichier illisible"});
+            continue;
+        }
+        std::vector<std::string> remarks = ScoreFileDamage(contents);
+        if (const std::string cannot = PlayerCannotIdentify(scoreFiles, id); !cannot.empty()) {
+            remarks.push_back(cannot);
+        }
+        table.AddRow({id, ToTerminal(contents.header.name1), ToTerminal(contents.header.name2),
+                      std::to_string(contents.records.size()), Joined(remarks)});
+    }
+    table.Print(context.out);
+    return kExitSuccess;
+}

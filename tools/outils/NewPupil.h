@@ -1,0 +1,26 @@
+// Creating one pupil's score file from the texts that the teacher typed or imported.
+#ifndef ZOLTE_OUTILS_NEWPUPIL_H
+#define ZOLTE_OUTILS_NEWPUPIL_H
+
+#include <string>
+#include <vector>
+
+// All three texts in UTF-8; the identifier names the file as the pupil types it.
+struct PupilEntry {
+    std::string id;
+    std::string name1;
+    std::string name2;
+};
+
+struct NewPupilOutcome {
+    bool created = false;
+    std::string path;               // the score file
+    std::string refusal;            // why nothing was created, in French
+    std::vector<std::string> notes; // names cut to their field, in French
+};
+
+// Checks the identifier and the names, then creates the file with the names in Windows-1252,
+// each cut at 20 characters. Nothing is written when anything is refused.
+NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry);
+
+#endif

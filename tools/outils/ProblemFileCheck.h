@@ -1,0 +1,42 @@
+// The teacher's checks of a problem file: what makes the player refuse it, and what a pupil
+// will meet in the exercises that it plays.
+#ifndef ZOLTE_OUTILS_PROBLEMFILECHECK_H
+#define ZOLTE_OUTILS_PROBLEMFILECHECK_H
+
+#include "ProblemFileReport.h"
+
+#include <string>
+#include <vector>
+
+enum class FindingKind {
+    // Errors: the player refuses the file.
+    CannotOpen,
+    TextBeforeFirstExercise,
+    NoExercise,
+    TooManyExercises,
+    // Warnings: the player plays the file.
+    NoAnswer,
+    AnswerWithPoint,
+    AnswerWithLeadingBlanks,
+    BlankAnswer,
+    LongLine,
+    EmptyTheme,
+    NoStatement,
+    UnshowableCharacters,
+    SameStatement,
+};
+
+struct Finding {
+    FindingKind kind = FindingKind::CannotOpen;
+    size_t line = 0;   // 0 for the whole file
+    std::string text;  // the expected answer, in Windows-1252
+    size_t number = 0; // a line's length, or the line of the first exercise of a statement
+    std::vector<zolte::UnshowableCharacter> characters;
+};
+
+bool IsError(FindingKind kind);
+
+// The findings in line order, those of the whole file first.
+std::vector<Finding> CheckProblemFile(const zolte::ProblemFileReport &report);
+
+#endif

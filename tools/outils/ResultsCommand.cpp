@@ -1,0 +1,135 @@
+#include "Commands.h"
+#include "CsvLine.h"
+#include "DataFolder.h"
+#include "HelpTexts.h"
+#include "PupilFileCreation.h"
+#include "PupilFolder.h"
+#include "ScoreFileContents.h"
+#include "ScoreFileDamage.h"
+#include "TerminalText.h"
+#include "TextTable.h"
+#include "Usage.h"
+
+namespace {
+
+constexpr size_t kPupilIdLength = 8;
+
+struct PupilResults {
+    std::string id;
+    zolte::ScoreFileContents contents;
+};
+
+// The pupils named on the command line, each cut to 8 characters as the player cuts it, or
+// all of the folder's; a pupil without a readable file is reported and left out.
+bool GatherResults(const CommandLine &line, const std::string &folder,
+                   std::vector<PupilResults> &results, ToolContext &context) {
+    bool allRead = true;
+    std::vector<std::string> ids;
+    if (line.words.size() > 1) {
+        for (size_t i = 1; i < line.words.size(); ++i) {
+            const std::string id = line.words[i].substr(0, kPupilIdLength);
+            if (zolte::CheckPupilId(id) == zolte::PupilIdProblem::None) {
+                ids.push_back(id);
+            } else {
+                Failure("« " + line.words[i] + " » n'est pas un identifiant d'élève", context);
+                allRead = false;
+            }
+        }
+    } else if (const auto found = PupilIdsIn(folder)) {
+        ids = *found;
+    } else {
+        Failure("impossible de lire le dossier des élèves " + folder, context);
+        return false;
+    }
+    for (const std::string &id : ids) {
+        PupilResults pupil{id, {}};
+        if (!zolte::ReadScoreFileContents(folder + id + ".sco", pupil.contents)) {
+            Failure("aucun fichier lisible pour l'élève « " + id + " » (" + id + ".sco)", context);
+            allRead = false;
+            continue;
+        }
+        for (const std::string &damage : ScoreFileDamage(pupil.contents)) {
+            Failure(id + ".sco : fichier abîmé : " + damage, context);
+            allRead = false;
+        }
+        results.push_back(std::move(pupil));
+    }
+    return allRead;
+}
+
+void PrintTable(const std::vector<PupilResults> &results, std::ostream &out) {
+    if (results.empty()) {
+        return;
+    }
+    TextTable table({{"Élève"},
+                     {"Nom"},
+                     {"Fichier"},
+                     {"Programme"},
+                     {"Séries", TextTable::Align::Right},
+                     {"Meilleur score", TextTable::Align::Right}});
+    for (const PupilResults &pupil : results) {
+        const zolte::PupilHeader &header = pupil.contents.header;
+        const std::string name = ToTerminal(header.name1 + ' ' + header.name2);
+        if (pupil.contents.records.empty()) {
+            table.AddRow({pupil.id, name, "aucun résultat"});
+        }
+        for (const zolte::ScoreRecord &record : pupil.contents.records) {
+            table.AddRow({pupil.id, name, ToTerminal(record.exerciseFile),
+                          ToTerminal(record.programName), std::to_string(record.runCount),
+                          std::to_string(record.bestScore)});
+        }
+    }
+    table.Print(out);
+}
+
+void PrintCsv(const std::vector<PupilResults> &results, std::ostream &out) {
+    constexpr char kSeparator = ';';
+    out << JoinCsvLine(
+               {"identifiant", "nom1", "nom2", "fichier", "programme", "series", "meilleur_score"},
+               kSeparator)
+        << '\n';
+    for (const PupilResults &pupil : results) {
+        const std::vector<std::string> names{pupil.id, ToTerminal(pupil.contents.header.name1),
+                                             ToTerminal(pupil.contents.header.name2)};
+        if (pupil.contents.records.empty()) {
+            out << JoinCsvLine({names[0], names[1], names[2], "", "", "", ""}, kSeparator) << '\n';
+        }
+        for (const zolte::ScoreRecord &record : pupil.contents.records) {
+            out << JoinCsvLine({names[0], names[1], names[2], ToTerminal(record.exerciseFile),
+                                ToTerminal(record.programName), std::to_string(record.runCount),
+                                std::to_string(record.bestScore)},
+                               kSeparator)
+                << '\n';
+        }
+    }
+}
+
+} // namespace
+
+int RunResults(const CommandLine &line, ToolContext &context) {
+    if (line.help) {
+        context.out << kResultsHelp;
+        return kExitSuccess;
+    }
+    const std::string command = "resultats";
+    if (const std::string wrong = UnexpectedSwitch(line, {"--csv"}, command); !wrong.empty()) {
+        return UsageError(wrong, command, context);
+    }
+    const std::optional<DataFolder> folder = FindDataFolder(line, context);
+    if (!folder) {
+        return kExitFailure;
+    }
+    const bool csv = line.Has("--csv");
+    // A spreadsheet reads standard output: the folder line must not reach it.
+    SayDataFolder(*folder, csv ? context.err : context.out);
+    std::vector<PupilResults> results;
+    const bool allRead = GatherResults(line, folder->path, results, context);
+    if (csv) {
+        PrintCsv(results, context.out);
+    } else if (results.empty() && allRead) {
+        context.out << "Aucun élève dans ce dossier.\n";
+    } else {
+        PrintTable(results, context.out);
+    }
+    return allRead ? kExitSuccess : kExitFailure;
+}

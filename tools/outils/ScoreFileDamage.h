@@ -1,0 +1,14 @@
+// What is wrong with a pupil's score file, in French, for the teacher.
+#ifndef ZOLTE_OUTILS_SCOREFILEDAMAGE_H
+#define ZOLTE_OUTILS_SCOREFILEDAMAGE_H
+
+#include "ScoreFileContents.h"
+
+#include <string>
+#include <vector>
+
+// A header cut short (ZOLTE then reports an I/O error for this pupil) and a trailing piece
+// shorter than a record (which ZOLTE skips); nothing for a sound file.
+std::vector<std::string> ScoreFileDamage(const zolte::ScoreFileContents &contents);
+
+#endif

@@ -1,0 +1,62 @@
+#include "TerminalText.h"
+
+#include "Utf8Text.h"
+#include "Windows1252.h"
+
+std::string ToTerminal(std::string_view windows1252) {
+    std::string utf8;
+    utf8.reserve(windows1252.size());
+    for (const char c : windows1252) {
+        utf8 += CodePointToTerminal(zolte::Windows1252ToUnicode(static_cast<uint8_t>(c)));
+    }
+    return utf8;
+}
+
+std::string CodePointToTerminal(char32_t c) {
+    std::string utf8;
+    if (c < 0x80) {
+        utf8 += static_cast<char>(c);
+    } else if (c < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (c >> 6));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8 += static_cast<char>(0xE0 | (c >> 12));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        utf8 += static_cast<char>(0xF0 | (c >> 18));
+        utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return utf8;
+}
+
+FileText ToFileText(std::string_view utf8) {
+    FileText text;
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t codePoint = 0;
+        size_t length = 0;
+        if (!zolte::DecodeUtf8At(utf8, pos, codePoint, length)) {
+            return text;
+        }
+        uint8_t byte = 0;
+        if (!zolte::UnicodeToWindows1252(codePoint, byte)) {
+            text.lacking = std::string(utf8.substr(pos, length));
+            return text;
+        }
+        text.windows1252 += static_cast<char>(byte);
+        pos += length;
+    }
+    text.ok = true;
+    return text;
+}
+
+size_t TerminalWidth(std::string_view utf8) {
+    size_t width = 0;
+    for (const char c : utf8) {
+        width += (static_cast<uint8_t>(c) & 0xC0) != 0x80;
+    }
+    return width;
+}

@@ -1,0 +1,174 @@
+#include "Commands.h"
+#include "HelpTexts.h"
+#include "ProblemFile.h"
+#include "ProblemFileCheck.h"
+#include "Series.h"
+#include "TerminalText.h"
+#include "Usage.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+std::string Quoted(const std::string &text) {
+    return "« " + text + " »";
+}
+
+std::string CodePointName(char32_t codePoint) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
+
+std::string CharactersText(const std::vector<zolte::UnshowableCharacter> &characters) {
+    std::string text;
+    for (const zolte::UnshowableCharacter &c : characters) {
+        text += (text.empty() ? "" : ", ") + Quoted(CodePointToTerminal(c.codePoint)) + " (" +
+                CodePointName(c.codePoint) + ", montré " +
+                Quoted(ToTerminal(std::string(1, static_cast<char>(c.shownAs)))) + ")";
+    }
+    return text;
+}
+
+std::string WithCommas(std::string answer) {
+    std::replace(answer.begin(), answer.end(), '.', ',');
+    return answer;
+}
+
+// The French text of a finding.
+std::string FindingText(const Finding &finding) {
+    switch (finding.kind) {
+    case FindingKind::CannotOpen:
+        return "impossible d'ouvrir le fichier";
+    case FindingKind::TextBeforeFirstExercise:
+        return "ligne de texte avant la première ligne « # »";
+    case FindingKind::NoExercise:
+        return "aucun exercice avec une réponse attendue";
+    case FindingKind::TooManyExercises:
+        return "plus de " + std::to_string(zolte::kMaxExercises) + " exercices";
+    case FindingKind::NoAnswer:
+        return "exercice sans réponse attendue : ZOLTE le laisse de côté";
+    case FindingKind::AnswerWithPoint:
+        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+               " contient un point ; ZOLTE change en virgules les points de l'élève, la réponse "
+               "entière ne peut donc pas être trouvée : écrivez " +
+               Quoted(ToTerminal(WithCommas(finding.text)));
+    case FindingKind::AnswerWithLeadingBlanks:
+        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+               " commence par des blancs, que ZOLTE ôte de la réponse de l'élève";
+    case FindingKind::BlankAnswer:
+        return "la réponse attendue est vide : aucune réponse ne peut être juste";
+    case FindingKind::LongLine:
+        return "ligne de " + std::to_string(finding.number) +
+               " caractères : ZOLTE n'en garde que les " + std::to_string(zolte::kMaxLineLength) +
+               " premiers";
+    case FindingKind::EmptyTheme:
+        return "thème vide";
+    case FindingKind::NoStatement:
+        return "exercice sans énoncé";
+    case FindingKind::UnshowableCharacters:
+        return "caractère que Windows-1252 ne peut pas afficher : " +
+               CharactersText(finding.characters);
+    case FindingKind::SameStatement:
+        return "même énoncé que l'exercice de la ligne " + std::to_string(finding.number);
+    }
+    return {};
+}
+
+void PrintFindings(const std::string &fileName, const std::vector<Finding> &findings,
+                   std::ostream &out) {
+    for (const Finding &finding : findings) {
+        out << fileName;
+        if (finding.line != 0) {
+            out << ':' << finding.line;
+        }
+        out << (IsError(finding.kind) ? ": erreur : " : ": avertissement : ")
+            << FindingText(finding) << '\n';
+    }
+}
+
+std::string EncodingName(zolte::TextEncoding encoding) {
+    return encoding == zolte::TextEncoding::Utf8 ? "UTF-8" : "page de code 850";
+}
+
+void PrintSummary(const std::string &fileName, const zolte::ProblemFileReport &report,
+                  std::ostream &out) {
+    out << fileName << " : ";
+    if (!report.valid) {
+        if (report.opened) {
+            out << "lu en " << EncodingName(report.encoding) << ", ";
+        }
+        out << "refusé par ZOLTE (« Fichier de données absent ou non valide. »)\n";
+        return;
+    }
+    const size_t count = report.exercises.size();
+    const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
+    out << "lu en " << EncodingName(report.encoding) << ", " << count
+        << (count > 1 ? " exercices" : " exercice") << " ; une série en joue " << played << ", à "
+        << zolte::PointsPerExercise(played) << " points chacun\n";
+}
+
+// Each exercise of the set as a series shows it, with its expected answer, in file order. A
+// file of at most ten exercises is played whole, each at some position of the series; of a
+// longer one a series draws ten, so no exercise has a position of its own.
+void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &report,
+                  std::ostream &out) {
+    const size_t count = report.exercises.size();
+    const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
+    const bool playedWhole = count == static_cast<size_t>(played);
+    if (!playedWhole) {
+        out << "\nUne série tire " << played << " de ces " << count
+            << " exercices au hasard, montrés de "
+            << Quoted(ToTerminal(zolte::PositionLabel(0, played))) << " à "
+            << Quoted(ToTerminal(zolte::PositionLabel(played - 1, played))) << ".\n";
+    }
+    size_t index = 0;
+    for (const zolte::ExerciseLayout &layout : report.layout.exercises) {
+        if (layout.leftOut) {
+            continue;
+        }
+        const zolte::Exercise &exercise = report.exercises[index];
+        out << "\n--- " << fileName << ':' << layout.startLine << " : exercice " << index + 1
+            << " ---\n";
+        out << ToTerminal(zolte::ThemeLabel(exercise[zolte::kThemeText])) << '\n';
+        if (playedWhole) {
+            out << ToTerminal(zolte::PositionLabel(static_cast<int16_t>(index), played)) << '\n';
+        }
+        for (size_t i = zolte::kFirstStatementText; i < exercise.size(); ++i) {
+            out << ToTerminal(exercise[i]) << '\n';
+        }
+        out << "Réponse attendue : " << ToTerminal(exercise[zolte::kExpectedAnswerText]) << '\n';
+        ++index;
+    }
+    out << '\n';
+}
+
+} // namespace
+
+int RunVerify(const CommandLine &line, ToolContext &context) {
+    if (line.help) {
+        context.out << kVerifyHelp;
+        return kExitSuccess;
+    }
+    const std::string command = "verifier";
+    if (const std::string wrong = UnexpectedSwitch(line, {"--apercu"}, command); !wrong.empty()) {
+        return UsageError(wrong, command, context);
+    }
+    if (line.words.size() < 2) {
+        return UsageError("il manque le fichier de problèmes à vérifier", command, context);
+    }
+    bool anyError = false;
+    for (size_t i = 1; i < line.words.size(); ++i) {
+        const std::string &fileName = line.words[i];
+        const zolte::ProblemFileReport report = zolte::ReportProblemFile(fileName);
+        const std::vector<Finding> findings = CheckProblemFile(report);
+        PrintFindings(fileName, findings, context.out);
+        if (line.Has("--apercu") && report.valid) {
+            PrintPreview(fileName, report, context.out);
+        }
+        PrintSummary(fileName, report, context.out);
+        anyError = anyError || !report.valid;
+    }
+    return anyError ? kExitFailure : kExitSuccess;
+}
