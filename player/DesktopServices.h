@@ -12,7 +12,7 @@ class THelpWindow;
 
 class TDesktopServices : public TWindowServices {
   public:
-    // helpFilePath: the help file ZOLTE.HLP, which is installed beside the program.
+    // helpFilePath: the help file ZOLTE.HLP.
     explicit TDesktopServices(QString helpFilePath);
 
     // The About box created at start, after the main window; without one, a box is made on

@@ -5,6 +5,22 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The help file: beside the program in the build folder and in the sample installation, in the
+// shared data folder (share/zolte beside bin) once installed.
+QString HelpFilePath() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(QStringLiteral("ZOLTE.HLP"));
+    const QString installed =
+        QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/zolte/ZOLTE.HLP")));
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     // Seeded once, from the clock: every load of a problem file draws a new order from it.
@@ -12,9 +28,7 @@ int main(int argc, char *argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOLTE"));
-    // The help file is installed beside the program.
-    TDesktopServices services(QCoreApplication::applicationDirPath() +
-                              QStringLiteral("/ZOLTE.HLP"));
+    TDesktopServices services(HelpFilePath());
 
     // Qt has taken its own options out of the arguments; every other one is a parameter, a
     // file name with blanks inside included.
