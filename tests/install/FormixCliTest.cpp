@@ -1,0 +1,115 @@
+// The installed formix calculator, run as a teacher would run it, from a folder of its own and
+// with no help from the environment to find the library.
+#include "Process.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kCalculator = fs::path(INSTALL_ROOT) / "bin/formix";
+
+struct CliCase {
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string input; // standard input, read when no calculation is given
+    std::string out;
+    std::string err;
+    int status;
+};
+
+// Rows show by name in the test list.
+void PrintTo(const CliCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const std::string kBadDecimals =
+    "formix : --decimales attend un nombre entier de 0 à 255.\nVoir « formix --help ».\n";
+
+const std::vector<CliCase> kCases = {
+    // One calculation on the command line.
+    {"SumWithEquals", {"2+3="}, "", "5\n", "", 0},
+    {"ProductWithoutEquals", {"RAC(2)*3"}, "", "4.24264069\n", "", 0},
+    {"RepeatingDecimals", {"10/3="}, "", "3.33333333\n", "", 0},
+    {"NegativeLeadingMinus", {"-3*2="}, "", "-6\n", "", 0},
+    {"WordsJoined", {"6", "*", "7", "="}, "", "42\n", "", 0},
+    {"TrailingBlanks", {"2 + 3 =   "}, "", "5\n", "", 0},
+    {"ScientificKeepsItsBlank", {"10^12="}, "", " 1.0000000000E+12\n", "", 0},
+    {"TinyRoundsToZero", {"1/10^9="}, "", "0\n", "", 0},
+    {"DegreesByDefault", {"SIN(30)="}, "", "0.5\n", "", 0},
+    {"Radians", {"--radians", "SIN(30)="}, "", "-0.98803162\n", "", 0},
+    {"TwoDecimals", {"--decimales", "2", "2/3="}, "", "0.67\n", "", 0},
+    {"NoDecimals", {"--decimales=0", "2.5="}, "", "3\n", "", 0},
+    {"OptionsEnd", {"--", "-2-3="}, "", "-5\n", "", 0},
+    {"EqualityTrue", {"2+2=4"}, "", "VRAI\n", "", 0},
+    {"EqualityFalse", {"2+2=5"}, "", "FAUX\n", "", 0},
+    {"EqualityWithinTolerance", {"1/3=0.33333333"}, "", "VRAI\n", "", 0},
+    {"EqualityBeyondTolerance", {"1/3=0.3333333"}, "", "FAUX\n", "", 0},
+    {"UnknownXNotComputed", {"3 x 4 ="}, "", "3 x 4\n", "", 0},
+    {"XWithoutEqualsComputed", {"EXP(1)"}, "", "2.71828183\n", "", 0},
+    {"DivisionByZero", {"1/0="}, "", "", "1/0 !! Division par zéro.\n", 1},
+    {"MissingOperand", {"2+="}, "", "", "2+ !! Expression attendue.\n", 1},
+    {"NothingToCompute", {"="}, "", "", " !! Pas de calcul à faire.\n", 1},
+    {"EqualitySideFails", {"1/0=2"}, "", "", "1/0 !! Division par zéro.\n", 1},
+    {"BlankCalculation", {"   "}, "", "", "", 0},
+    // Lines of standard input.
+    {"RepAcrossLines", {}, "3 + 4 =\nREP * 2 =\n", "7\n14\n", "", 0},
+    {"RepAfterFailure", {}, "5=\n1/0=\nREP+1=\n", "5\n1\n", "1/0 !! Division par zéro.\n", 1},
+    {"EqualityKeepsRep", {}, "5=\n2+2=4\nREP=\n", "5\nVRAI\n5\n", "", 0},
+    {"UnknownKeepsRep", {}, "5=\nx+1=\nREP=\n", "5\nx+1\n5\n", "", 0},
+    {"CarriageReturns", {}, "3+4=\r\nREP=\r\n", "7\n7\n", "", 0},
+    {"EmptyLinesSkipped", {}, "\n   \n2=\n", "2\n", "", 0},
+    {"LastLineUnterminated", {}, "2+3=", "5\n", "", 0},
+    {"RadiansForEveryLine", {"--radians"}, "SIN(30)=\nCOS(0)=\n", "-0.98803162\n1\n", "", 0},
+    {"NoInput", {}, "", "", "", 0},
+    {"LineTooLong",
+     {},
+     std::string(256, '1') + "=\n2=\n",
+     "2\n",
+     "11111111111111111111… !! Ligne trop longue (255 caractères au plus).\n",
+     1},
+    // The command line refused.
+    {"DecimalsOutOfRange", {"--decimales", "256", "1="}, "", "", kBadDecimals, 2},
+    {"DecimalsNotANumber", {"--decimales=deux", "1="}, "", "", kBadDecimals, 2},
+    {"DecimalsMissing", {"--decimales"}, "", "", kBadDecimals, 2},
+    {"UnknownOption",
+     {"--degres", "1="},
+     "",
+     "",
+     "formix : option inconnue : --degres\nVoir « formix --help ».\n",
+     2},
+};
+
+class FormixCliTest : public testing::TestWithParam<CliCase> {};
+
+TEST_P(FormixCliTest, Answers) {
+    const CliCase &row = GetParam();
+    // The calculator must find the installed library by itself.
+    ProcessRequest request{
+        {kCalculator.string()}, row.input, WORK_FOLDER, {{"LD_LIBRARY_PATH", ""}}};
+    request.command.insert(request.command.end(), row.arguments.begin(), row.arguments.end());
+    const ProcessResult result = RunProcess(request);
+    EXPECT_EQ(result.out, row.out) << Describe(request, result);
+    EXPECT_EQ(result.err, row.err) << Describe(request, result);
+    EXPECT_EQ(result.status, row.status) << Describe(request, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FormixCliTest, testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FormixCliHelpTest, HelpInFrench) {
+    for (const char *option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const ProcessRequest request{{kCalculator.string(), option}};
+        const ProcessResult result = RunProcess(request);
+        EXPECT_EQ(result.status, 0) << Describe(request, result);
+        EXPECT_EQ(result.out.rfind("Utilisation : formix", 0), 0u) << Describe(request, result);
+        EXPECT_NE(result.out.find("--decimales N"), std::string::npos);
+        EXPECT_NE(result.out.find("--radians"), std::string::npos);
+    }
+}
+
+} // namespace

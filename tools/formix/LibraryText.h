@@ -1,0 +1,20 @@
+// Texts as the library reads and writes them: counted strings of Windows-1252 bytes.
+#ifndef FORMIX_CLI_LIBRARY_TEXT_H
+#define FORMIX_CLI_LIBRARY_TEXT_H
+
+#include <formix.h>
+
+#include <cstddef>
+#include <string>
+
+// The longest text the library reads.
+constexpr std::size_t kLibraryTextLength = 255;
+
+// The counted form of text, cut at kLibraryTextLength characters. A character that Windows-1252
+// cannot show is sent as "?", which cannot begin an operand, so the library refuses the text
+// with its own message.
+CountedString ToLibraryText(const std::u32string &text);
+
+std::u32string FromLibraryText(const CountedString &text);
+
+#endif
