@@ -7,6 +7,7 @@
 #include "RealConstants.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace formix {
 namespace {

@@ -10,6 +10,7 @@
 #include "StandardSymbols.h"
 #include "formix.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
