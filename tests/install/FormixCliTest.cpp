@@ -53,6 +53,9 @@ const std::vector<CliCase> kCases = {
     {"DivisionByZero", {"1/0="}, "", "", "1/0 !! Division par zéro.\n", 1},
     {"MissingOperand", {"2+="}, "", "", "2+ !! Expression attendue.\n", 1},
     {"NothingToCompute", {"="}, "", "", " !! Pas de calcul à faire.\n", 1},
+    {"UnknownXInFunctionName", {"EXP(1)="}, "", "EXP(1)\n", "", 0},
+    {"AccentedInputEchoedAsTyped", {"é+1="}, "", "", "é+1 !! Mot inconnu.\n", 1},
+    {"BrokenUtf8ShownReplaced", {}, "\xFF+1=\n", "", "\uFFFD+1 !! Mot inconnu.\n", 1},
     {"EqualitySideFails", {"1/0=2"}, "", "", "1/0 !! Division par zéro.\n", 1},
     {"BlankCalculation", {"   "}, "", "", "", 0},
     // Lines of standard input.
