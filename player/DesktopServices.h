@@ -17,7 +17,7 @@ class TDesktopServices : public TWindowServices {
 
     // The About box created at start, after the main window; without one, a box is made on
     // first use.
-    void SetAboutBox(TAboutBox *aboutBox) { aboutBox_ = aboutBox; }
+    void SetAboutBox(TAboutBox *aboutBox);
 
     void ShowInformation(QWidget *parent, const QString &text) override;
     void ReportError(QWidget *parent, const QString &text) override;

@@ -113,29 +113,30 @@ TForm1::TForm1(const TStartup &startup, zolte::OrderGenerator &generator, TWindo
 
 TForm1::~TForm1() = default;
 
-QToolButton *TForm1::CreateToolButton(int left, const QString &hint, const QString &picture,
-                                      bool twoStates, const QKeySequence &shortcut) {
+QToolButton *TForm1::CreateToolButton(const ToolButtonLook &look) {
     auto *button = new QToolButton(Panel1);
-    button->setGeometry(left, 8, 25, 25);
+    button->setGeometry(look.left, 8, 25, 25);
     QIcon icon;
-    icon.addFile(QStringLiteral(":/zolte/icons/%1.svg").arg(picture), QSize(), QIcon::Normal);
-    if (twoStates) {
-        icon.addFile(QStringLiteral(":/zolte/icons/%1-disabled.svg").arg(picture), QSize(),
+    icon.addFile(QStringLiteral(":/zolte/icons/%1.svg").arg(look.picture), QSize(), QIcon::Normal);
+    if (look.twoStates) {
+        icon.addFile(QStringLiteral(":/zolte/icons/%1-disabled.svg").arg(look.picture), QSize(),
                      QIcon::Disabled);
     }
     button->setIcon(icon);
     button->setIconSize(QSize(19, 19));
+    const QString hint = QString::fromUtf8(look.hint);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
+    button->setAccessibleDescription(QStringLiteral("Raccourci : ") +
+                                     QString::fromUtf8(look.keyName));
     // Like the buttons of a tool bar, these never take the focus from the answer box or the
-    // sheet; the keyboard reaches them through their shortcuts.
+    // sheet; the keyboard reaches them through their keys.
     button->setFocusPolicy(Qt::NoFocus);
-    if (!shortcut.isEmpty()) {
+    if (!look.shortcut.isEmpty()) {
         // A shortcut of the window rather than of the button, which would answer it with a
         // delayed, animated click.
-        connect(new QShortcut(shortcut, this), &QShortcut::activated, button, &QToolButton::click);
-        button->setAccessibleDescription(QStringLiteral("Raccourci : ") +
-                                         shortcut.toString(QKeySequence::NativeText));
+        connect(new QShortcut(look.shortcut, this), &QShortcut::activated, button,
+                &QToolButton::click);
     }
     return button;
 }
@@ -143,23 +144,23 @@ QToolButton *TForm1::CreateToolButton(int left, const QString &hint, const QStri
 void TForm1::CreateToolBar() {
     Panel1 = LoweredPanel(this, QRect(0, 0, 561, 41), QStringLiteral("Barre d'outils"));
     // Répondre and Calculer are reached with Alt+R and Alt+F, the accelerators of the labels of
-    // the answer box and the sheet; Aide with F1 through FormKeyDown.
-    ReponseButton = CreateToolButton(8, QStringLiteral("Répondre"), QStringLiteral("reponse"), true,
-                                     QKeySequence());
-    CalcButton = CreateToolButton(32, QStringLiteral("Calculer"), QStringLiteral("calc"), false,
-                                  QKeySequence());
-    PrevButton = CreateToolButton(72, QStringLiteral("Exercice précédent"), QStringLiteral("prev"),
-                                  true, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    NextButton = CreateToolButton(96, QStringLiteral("Exercice suivant"), QStringLiteral("next"),
-                                  true, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    OpenButton = CreateToolButton(136, QStringLiteral("Autre exercice"), QStringLiteral("open"),
-                                  true, QKeySequence(Qt::CTRL | Qt::Key_O));
-    HelpButton =
-        CreateToolButton(176, QStringLiteral("Aide"), QStringLiteral("help"), true, QKeySequence());
-    AboutButton = CreateToolButton(200, QStringLiteral("A propos..."), QStringLiteral("about"),
-                                   true, QKeySequence(Qt::CTRL | Qt::Key_I));
-    QuitButton = CreateToolButton(240, QStringLiteral("Quitter"), QStringLiteral("quit"), true,
-                                  QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // the answer box and the sheet, and Aide with F1 through FormKeyDown: no shortcut of their
+    // own.
+    ReponseButton = CreateToolButton({8, "Répondre", "reponse", true, {}, "Alt+R"});
+    CalcButton = CreateToolButton({32, "Calculer", "calc", false, {}, "Alt+F"});
+    PrevButton =
+        CreateToolButton({72, "Exercice précédent", "prev", true,
+                          QKeySequence(Qt::CTRL | Qt::Key_PageUp), "Ctrl+Page précédente"});
+    NextButton =
+        CreateToolButton({96, "Exercice suivant", "next", true,
+                          QKeySequence(Qt::CTRL | Qt::Key_PageDown), "Ctrl+Page suivante"});
+    OpenButton = CreateToolButton(
+        {136, "Autre exercice", "open", true, QKeySequence(Qt::CTRL | Qt::Key_O), "Ctrl+O"});
+    HelpButton = CreateToolButton({176, "Aide", "help", true, {}, "F1"});
+    AboutButton = CreateToolButton(
+        {200, "A propos...", "about", true, QKeySequence(Qt::CTRL | Qt::Key_I), "Ctrl+I"});
+    QuitButton = CreateToolButton(
+        {240, "Quitter", "quit", true, QKeySequence(Qt::CTRL | Qt::Key_Q), "Ctrl+Q"});
     connect(ReponseButton, &QToolButton::clicked, this, &TForm1::ReponseButtonClick);
     connect(CalcButton, &QToolButton::clicked, this, &TForm1::CalcButtonClick);
     connect(PrevButton, &QToolButton::clicked, this, &TForm1::PrevButtonClick);

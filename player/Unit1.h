@@ -9,6 +9,7 @@
 #include "Series.h"
 #include "SeriesView.h"
 
+#include <QKeySequence>
 #include <QStringList>
 #include <QWidget>
 
@@ -97,9 +98,20 @@ class TForm1 : public QWidget, public zolte::SeriesView {
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    // A tool button: its place in Panel1, hint, picture (with a disabled state or not), the
+    // shortcut that clicks it (none when another control's key does the same) and the name of
+    // its key for a screen reader.
+    struct ToolButtonLook {
+        int left;
+        const char *hint;
+        const char *picture;
+        bool twoStates;
+        QKeySequence shortcut;
+        const char *keyName;
+    };
+
     void CreateToolBar();
-    QToolButton *CreateToolButton(int left, const QString &hint, const QString &picture,
-                                  bool twoStates, const QKeySequence &shortcut);
+    QToolButton *CreateToolButton(const ToolButtonLook &look);
     void CreateExerciseArea();
     void CreatePicture();
     void WatchKeys();

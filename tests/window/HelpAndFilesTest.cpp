@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 
 namespace {
 
@@ -39,13 +40,16 @@ TEST(HelpWindowTest, MissingFileIsRefused) {
     EXPECT_FALSE(help.isVisible());
 }
 
-TEST(HelpWindowTest, HelpListsEveryShortcut) {
+TEST_F(WindowTest, HelpListsEveryButtonKey) {
+    const TForm1 &form = Start();
     THelpWindow help;
     ASSERT_TRUE(help.OpenAtMainTopic(kHelpFile));
     const QString text = help.Browser()->toPlainText();
-    for (const char *key : {"Alt+R", "Alt+F", "F1", "Ctrl+Page précédente", "Ctrl+Page suivante",
-                            "Ctrl+O", "Ctrl+I", "Ctrl+Q"}) {
-        EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
+    for (const QToolButton *button : form.Panel1->findChildren<QToolButton *>()) {
+        const QString key = button->accessibleDescription().section(QStringLiteral(" : "), 1);
+        SCOPED_TRACE(button->toolTip().toStdString());
+        ASSERT_FALSE(key.isEmpty());
+        EXPECT_TRUE(text.contains(key)) << key.toStdString();
     }
 }
 

@@ -88,6 +88,7 @@ struct ButtonCase {
     const char *name;
     std::function<QWidget *(const TForm1 &)> button;
     QString hint;
+    QString key;
 };
 
 class ToolButtonTest : public WindowTest, public testing::WithParamInterface<ButtonCase> {};
@@ -99,6 +100,7 @@ TEST_P(ToolButtonTest, KnownByItsHint) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolTip(), row.hint);
     EXPECT_EQ(button->accessibleName(), row.hint);
+    EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Raccourci : ") + row.key);
     EXPECT_TRUE(button->text().isEmpty());
     EXPECT_FALSE(button->icon().isNull());
     EXPECT_FALSE(button->icon().pixmap(19, 19).toImage().isNull());
@@ -107,14 +109,22 @@ TEST_P(ToolButtonTest, KnownByItsHint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ToolButtonTest,
-    testing::Values(ButtonCase{"Reponse", CONTROL(ReponseButton), QStringLiteral("Répondre")},
-                    ButtonCase{"Calc", CONTROL(CalcButton), QStringLiteral("Calculer")},
-                    ButtonCase{"Prev", CONTROL(PrevButton), QStringLiteral("Exercice précédent")},
-                    ButtonCase{"Next", CONTROL(NextButton), QStringLiteral("Exercice suivant")},
-                    ButtonCase{"Open", CONTROL(OpenButton), QStringLiteral("Autre exercice")},
-                    ButtonCase{"Help", CONTROL(HelpButton), QStringLiteral("Aide")},
-                    ButtonCase{"About", CONTROL(AboutButton), QStringLiteral("A propos...")},
-                    ButtonCase{"Quit", CONTROL(QuitButton), QStringLiteral("Quitter")}),
+    testing::Values(ButtonCase{"Reponse", CONTROL(ReponseButton), QStringLiteral("Répondre"),
+                               QStringLiteral("Alt+R")},
+                    ButtonCase{"Calc", CONTROL(CalcButton), QStringLiteral("Calculer"),
+                               QStringLiteral("Alt+F")},
+                    ButtonCase{"Prev", CONTROL(PrevButton), QStringLiteral("Exercice précédent"),
+                               QStringLiteral("Ctrl+Page précédente")},
+                    ButtonCase{"Next", CONTROL(NextButton), QStringLiteral("Exercice suivant"),
+                               QStringLiteral("Ctrl+Page suivante")},
+                    ButtonCase{"Open", CONTROL(OpenButton), QStringLiteral("Autre exercice"),
+                               QStringLiteral("Ctrl+O")},
+                    ButtonCase{"Help", CONTROL(HelpButton), QStringLiteral("Aide"),
+                               QStringLiteral("F1")},
+                    ButtonCase{"About", CONTROL(AboutButton), QStringLiteral("A propos..."),
+                               QStringLiteral("Ctrl+I")},
+                    ButtonCase{"Quit", CONTROL(QuitButton), QStringLiteral("Quitter"),
+                               QStringLiteral("Ctrl+Q")}),
     [](const testing::TestParamInfo<ButtonCase> &info) { return info.param.name; });
 
 TEST_F(WindowTest, ControlsHaveTheirSettings) {

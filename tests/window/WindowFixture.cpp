@@ -90,9 +90,9 @@ std::string WindowTest::ReadFile(const QString &relative) const {
     return file.readAll().toStdString();
 }
 
-TForm1 &WindowTest::Start(const QStringList &parameters) {
-    form_ =
-        std::make_unique<TForm1>(TStartup{parameters, Path("prog/zolte")}, generator_, services_);
+TForm1 &WindowTest::Start(const QStringList &parameters, TWindowServices *services) {
+    form_ = std::make_unique<TForm1>(TStartup{parameters, Path("prog/zolte")}, generator_,
+                                     services != nullptr ? *services : services_);
     return *form_;
 }
 

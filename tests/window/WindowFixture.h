@@ -67,8 +67,9 @@ class WindowTest : public testing::Test {
     std::string ReadFile(const QString &relative) const;
 
     // The main window, started with these parameters; the data folder is the program's folder
-    // "prog/" unless the settings say otherwise.
-    TForm1 &Start(const QStringList &parameters = {});
+    // "prog/" unless the settings say otherwise. The boxes are recorded unless other services
+    // are given.
+    TForm1 &Start(const QStringList &parameters = {}, TWindowServices *services = nullptr);
     // Types text into the emptied answer box and presses Enter there.
     void Answer(const QString &text);
     // The expected answer of the exercise on show.

@@ -1,0 +1,110 @@
+// The desktop's own boxes, closed by a click as the pupil would close them, and where the focus
+// is once they are gone.
+#include "WindowFixture.h"
+
+#include "CalcView.h"
+#include "DesktopServices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Runs show, which opens a modal box, and clicks the box's only button once it is up.
+ShownBox CloseNextBox(const std::function<void()> &show) {
+    ShownBox seen;
+    QTimer::singleShot(0, [&seen] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()),
+                                 5000);
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        seen = {box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton *button : box->buttons()) {
+            seen.buttons << button->text();
+        }
+        box->buttons().constFirst()->click();
+    });
+    show();
+    return seen;
+}
+
+TEST(DesktopServicesTest, InformationBoxHasOneOkButton) {
+    TDesktopServices services(QString{});
+    const ShownBox box = CloseNextBox([&] {
+        services.ShowInformation(nullptr,
+                                 QStringLiteral("Exercice réussi.\nTu marques 80 points."));
+    });
+    EXPECT_EQ(box.title, QStringLiteral("Information"));
+    EXPECT_EQ(box.text, QStringLiteral("Exercice réussi.\nTu marques 80 points."));
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+}
+
+TEST(DesktopServicesTest, ErrorReportIsCritical) {
+    TDesktopServices services(QString{});
+    const ShownBox box = CloseNextBox([&] {
+        services.ReportError(nullptr,
+                             QStringLiteral("Erreur d'entrée-sortie sur le fichier a.sco"));
+    });
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.text, QStringLiteral("Erreur d'entrée-sortie sur le fichier a.sco"));
+    EXPECT_EQ(box.buttons.size(), 1);
+}
+
+TEST(DesktopServicesTest, MissingHelpFileIsSaid) {
+    TDesktopServices services(QStringLiteral("/nonexistent/ZOLTE.HLP"));
+    const ShownBox box = CloseNextBox([&] { services.ShowHelp(nullptr); });
+    EXPECT_EQ(box.text, QStringLiteral("Le fichier d'aide ZOLTE.HLP est introuvable."));
+}
+
+class DesktopWindowTest : public WindowTest {
+  protected:
+    TDesktopServices desktop_{QString{}};
+};
+
+TEST_F(DesktopWindowTest, FocusStaysInAnswerBoxAfterWrongAnswer) {
+    TForm1 &form = Start({}, &desktop_);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_EQ(QApplication::focusWidget(), form.FeuilleDeCalcul1);
+    QTest::keyClick(form.FeuilleDeCalcul1, Qt::Key_R, Qt::AltModifier);
+    QTest::keyClicks(form.Edit1, QStringLiteral("999"));
+
+    const ShownBox box = CloseNextBox([&] { QTest::keyClick(form.Edit1, Qt::Key_Return); });
+
+    EXPECT_EQ(box.text, QStringLiteral("Ce n'est pas la réponse attendue !"));
+    // The desktop gives the activation back to the window once the box is gone.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+}
+
+TEST_F(DesktopWindowTest, FocusGoesToSheetAfterRightAnswer) {
+    TForm1 &form = Start({}, &desktop_);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setFocus();
+    QTest::keyClicks(form.Edit1, ExpectedAnswer());
+
+    const ShownBox box = CloseNextBox([&] { QTest::keyClick(form.Edit1, Qt::Key_Return); });
+
+    EXPECT_EQ(box.text, QStringLiteral("Bonne réponse."));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), form.FeuilleDeCalcul1);
+    EXPECT_TRUE(form.Edit1->text().isEmpty());
+}
+
+} // namespace
