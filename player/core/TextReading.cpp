@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace zolte {
@@ -67,6 +68,12 @@ std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength)
 }
 
 bool ReadTextFileLines(const std::string &path, std::vector<std::string> &lines) {
+    // A device may never end (/dev/zero) and a pipe may never open: only a regular file, or a
+    // link to one, is read as text.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
         return false;

@@ -33,7 +33,7 @@ std::string TextToWindows1252(std::string_view bytes);
 // maxLength characters.
 std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength = kMaxLineLength);
 
-// The converted lines of a text file; false when it cannot be opened or read.
+// The converted lines of a text file; false when it is not a regular file or cannot be read.
 bool ReadTextFileLines(const std::string &path, std::vector<std::string> &lines);
 
 } // namespace zolte

@@ -1,0 +1,106 @@
+// The problem-file loader on any file content: any bytes, huge lines, CR without LF, Ctrl-Z,
+// invalid UTF-8. A load either gives a set that a series can play, or the bad-file message and
+// the end of the program with no set in force.
+#include "FuzzCheck.h"
+#include "ScratchFolder.h"
+
+#include "PlayOrder.h"
+#include "ProblemFile.h"
+#include "Series.h"
+#include "SeriesView.h"
+#include "TextReading.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fuzz::Require;
+
+// Keeps only what the checks below look at.
+class CountingView : public zolte::SeriesView {
+  public:
+    void ShowThemeLabel(const std::string &) override {}
+    void ShowPositionLabel(const std::string &) override {}
+    void ShowStatementLines(const std::vector<std::string> &) override { ++exercisesShown; }
+    void ShowGaugeValue(int16_t) override {}
+    void ShowInformation(const std::string &text) override { messages.push_back(text); }
+    void Beep() override {}
+    void ClearAnswer() override {}
+    void FocusCalculationSheet() override {}
+    void ClearCalculationSheet() override {}
+    void RequestClose() override {}
+    void EndProgram() override { ended = true; }
+
+    int exercisesShown = 0;
+    std::vector<std::string> messages;
+    bool ended = false;
+};
+
+bool IsLineText(const std::string &text) {
+    return text.size() <= zolte::kMaxLineLength &&
+           text.find_first_of(std::string("\r\n\x1A", 3)) == std::string::npos;
+}
+
+// An expected answer or a statement line: a line that is neither blank, a comment nor the
+// start of an exercise.
+bool IsContentLine(const std::string &text) {
+    return !text.empty() && text[0] != '#' && text[0] != '\'' && text[0] != ';';
+}
+
+void CheckExercises(const zolte::ExerciseSet &set) {
+    Require(!set.empty() && set.size() <= zolte::kMaxExercises,
+            "a loaded set holds 1 to 32767 exercises");
+    for (const zolte::Exercise &exercise : set) {
+        Require(exercise.size() > zolte::kExpectedAnswerText,
+                "every loaded exercise has its expected answer");
+        Require(std::all_of(exercise.begin(), exercise.end(), IsLineText),
+                "every text is one line of at most 255 bytes");
+        Require(std::all_of(exercise.begin() + 1, exercise.end(), IsContentLine),
+                "answers and statement lines are content lines");
+    }
+}
+
+void CheckPlayOrder(const zolte::Series &series) {
+    const size_t count = series.ExerciseSet().size();
+    Require(series.PlayedCount() == static_cast<int16_t>(std::min<size_t>(count, 10)),
+            "a series plays all the exercises, 10 at most");
+    std::vector<bool> seen(count, false);
+    for (const zolte::PlayOrderEntry &entry : series.PlayOrder()) {
+        Require(entry.ExerciseIndex >= 0 && static_cast<size_t>(entry.ExerciseIndex) < count &&
+                    !seen[entry.ExerciseIndex] && entry.Score == -1,
+                "the play order names every exercise once, none solved");
+        seen[entry.ExerciseIndex] = true;
+    }
+    Require(series.PlayOrder().size() == count, "the play order has an entry for every exercise");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const std::string path = fuzz::ScratchFolder::Get().Write(
+        "exercices.dat", std::string(reinterpret_cast<const char *>(data), size));
+    CountingView view;
+    zolte::OrderGenerator generator(1);
+    zolte::Series series(view, generator);
+    const bool loaded = series.LoadProblemFile(path);
+    Require(loaded == series.HasExerciseSet(), "a set is in force exactly after a good load");
+    if (loaded) {
+        CheckExercises(series.ExerciseSet());
+        CheckPlayOrder(series);
+        Require(view.messages.empty() && !view.ended && view.exercisesShown == 1,
+                "a good load shows its first exercise and nothing else");
+    } else {
+        Require(view.messages.size() == 1 && view.ended && view.exercisesShown == 0,
+                "a bad file gives one message and ends the program");
+        Require(view.messages[0] == "Fichier de donn\xE9"
+                                    "es absent ou non valide.",
+                "a bad file gives the bad-file message");
+        Require(series.PlayedCount() == 0 && series.PlayOrder().empty(),
+                "no series is left after a bad file");
+    }
+    return 0;
+}
