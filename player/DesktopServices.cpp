@@ -9,7 +9,9 @@
 
 TDesktopServices::TDesktopServices(QString helpFilePath) : helpFilePath_(std::move(helpFilePath)) {}
 
-void TDesktopServices::SetAboutBox(TAboutBox *aboutBox) { aboutBox_ = aboutBox; }
+void TDesktopServices::SetAboutBox(TAboutBox *aboutBox) {
+    aboutBox_ = aboutBox;
+}
 
 void TDesktopServices::ShowInformation(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
