@@ -18,10 +18,9 @@ namespace fs = std::filesystem;
 // the file can go once it is mapped.
 fs::path CopyOfLibrary() {
     static int loads = 0;
-    const fs::path folder =
-        fs::temp_directory_path() / ("formix-tests-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-    const fs::path copy = folder / ("libformix-" + std::to_string(++loads) + ".so");
+    const fs::path copy =
+        fs::temp_directory_path() /
+        ("libformix-test-" + std::to_string(getpid()) + "-" + std::to_string(++loads) + ".so");
     fs::copy_file(FORMIX_LIBRARY, copy, fs::copy_options::overwrite_existing);
     return copy;
 }

@@ -1,16 +1,15 @@
 // Numbers are read with a point whatever the C library's locale says: the player runs under
 // the desktop's French locale, in which the C library writes and reads a decimal comma.
 #include "CalcCase.h"
-#include "FreshFormix.h"
-#include "TestValues.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace formix_test {
 namespace {
@@ -21,15 +20,14 @@ bool UsesDecimalComma() {
     return std::localeconv()->decimal_point == std::string(",");
 }
 
-// Switches LC_NUMERIC to a French locale: an installed one, else one built with localedef.
-bool SelectFrenchNumbers() {
+// Switches LC_NUMERIC to a French locale: an installed one, else one that localedef builds in
+// folder.
+bool SelectFrenchNumbers(const fs::path &folder) {
     for (const char *name : {"fr_FR.UTF-8", "fr_FR.utf8", "fr_FR", "fr_FR@euro"}) {
         if (std::setlocale(LC_NUMERIC, name) != nullptr && UsesDecimalComma()) {
             return true;
         }
     }
-    const fs::path folder =
-        fs::temp_directory_path() / ("formix-locale-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const std::string command =
         "localedef -i fr_FR -f UTF-8 '" + (folder / "fr_FR.UTF-8").string() + "' >/dev/null 2>&1";
@@ -43,14 +41,18 @@ bool SelectFrenchNumbers() {
 class FrenchLocale : public testing::TestWithParam<CalcCase> {
   protected:
     void SetUp() override {
-        if (!SelectFrenchNumbers()) {
+        if (!SelectFrenchNumbers(folder_)) {
             GTEST_SKIP() << "no French locale is installed and localedef cannot build one";
         }
     }
     void TearDown() override {
         std::setlocale(LC_NUMERIC, "C");
         unsetenv("LOCPATH");
+        fs::remove_all(folder_);
     }
+
+    const fs::path folder_ =
+        fs::temp_directory_path() / ("formix-locale-" + std::to_string(getpid()));
 };
 
 TEST_P(FrenchLocale, LeavesNumbersAlone) {
