@@ -82,13 +82,13 @@ NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &
         outcome.refusal = IdProblemText(problem, entry.id);
         return outcome;
     }
-    zolte::PupilHeader header;
     const std::optional<std::string> name1 = FileName(entry.name1, outcome);
-    const std::optional<std::string> name2 = name1 ? FileName(entry.name2, outcome) : name1;
-    if (!name1 || !name2) {
+    const std::optional<std::string> name2 = name1 ? FileName(entry.name2, outcome) : std::nullopt;
+    if (!name2) {
         outcome.notes.clear();
         return outcome;
     }
+    zolte::PupilHeader header;
     header.name1 = *name1;
     header.name2 = *name2;
     const zolte::PupilFileCreation result = zolte::CreatePupilFile(dataFolder, entry.id, header);

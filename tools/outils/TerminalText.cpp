@@ -33,24 +33,22 @@ std::string CodePointToTerminal(char32_t c) {
 }
 
 FileText ToFileText(std::string_view utf8) {
-    FileText text;
+    std::string windows1252;
     size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t codePoint = 0;
         size_t length = 0;
         if (!zolte::DecodeUtf8At(utf8, pos, codePoint, length)) {
-            return text;
+            return {};
         }
         uint8_t byte = 0;
         if (!zolte::UnicodeToWindows1252(codePoint, byte)) {
-            text.lacking = std::string(utf8.substr(pos, length));
-            return text;
+            return {false, {}, std::string(utf8.substr(pos, length))};
         }
-        text.windows1252 += static_cast<char>(byte);
+        windows1252 += static_cast<char>(byte);
         pos += length;
     }
-    text.ok = true;
-    return text;
+    return {true, windows1252, {}};
 }
 
 size_t TerminalWidth(std::string_view utf8) {

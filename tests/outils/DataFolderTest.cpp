@@ -1,0 +1,180 @@
+// The data folder: selmanto.ini looked up as the player's window looks it up, then its
+// installation folder, the program's folder or the folder given on the command line.
+#include "OutilsTestSupport.h"
+#include "SettingsLocation.h"
+
+#include <QStandardPaths>
+#include <QString>
+
+#include <optional>
+
+namespace outils::test {
+namespace {
+
+// Environment values and file places are relative to the temporary folder, written {T}.
+struct LookupCase {
+    std::string name;
+    Environment environment;             // unset when missing
+    std::vector<std::string> filesAt;    // folders that hold a selmanto.ini file
+    std::vector<std::string> foldersAt;  // folders where selmanto.ini is a folder
+    std::optional<std::string> expected; // none: only the same answer as the window's
+};
+
+void PrintTo(const LookupCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const LookupCase kLookupCases[] = {
+    {"UserFolderFirst",
+     {{"XDG_CONFIG_HOME", "{T}/user"}, {"XDG_CONFIG_DIRS", "{T}/sys1:{T}/sys2"}},
+     {"user", "sys1"},
+     {},
+     "{T}/user/selmanto.ini"},
+    {"SystemFoldersInOrder",
+     {{"XDG_CONFIG_HOME", "{T}/user"}, {"XDG_CONFIG_DIRS", "{T}/sys1:{T}/sys2"}},
+     {"sys2"},
+     {},
+     "{T}/sys2/selmanto.ini"},
+    {"HomeConfigWhenUserFolderUnset",
+     {{"HOME", "{T}/home"}, {"XDG_CONFIG_DIRS", "{T}/sys1"}},
+     {"home/.config", "sys1"},
+     {},
+     "{T}/home/.config/selmanto.ini"},
+    {"EmptyPartsNameNoFolder",
+     {{"XDG_CONFIG_HOME", "{T}/user"}, {"XDG_CONFIG_DIRS", ":{T}/sys1::"}},
+     {"sys1"},
+     {},
+     "{T}/sys1/selmanto.ini"},
+    {"FolderOfThatNameSkipped",
+     {{"XDG_CONFIG_HOME", "{T}/user"}, {"XDG_CONFIG_DIRS", "{T}/sys1"}},
+     {"sys1"},
+     {"user"},
+     "{T}/sys1/selmanto.ini"},
+    {"NoneFound", {{"XDG_CONFIG_HOME", "{T}/user"}, {"XDG_CONFIG_DIRS", "{T}/sys1"}}, {}, {}, ""},
+    {"SystemDefaultWhenUnset", {{"XDG_CONFIG_HOME", "{T}/user"}}, {}, {}, std::nullopt},
+};
+
+class SettingsLookupTest : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(SettingsLookupTest, FindsWhatTheWindowFinds) {
+    const LookupCase &row = GetParam();
+    const TempFolder temp;
+    const std::string t = temp.Path().substr(0, temp.Path().size() - 1);
+    for (const std::string &folder : row.filesAt) {
+        temp.Write(folder + "/selmanto.ini", "[Installation]\n");
+    }
+    for (const std::string &folder : row.foldersAt) {
+        std::filesystem::create_directories(temp.Path() + folder + "/selmanto.ini");
+    }
+    Environment environment;
+    for (const auto &[name, value] : row.environment) {
+        environment[name] = Replaced(value, "{T}", t);
+    }
+    const std::string found =
+        zolte::LocateConfigurationFile("selmanto.ini", [&](const std::string &name) {
+            const auto value = environment.find(name);
+            return value == environment.end() ? std::string() : value->second;
+        });
+
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+        const auto value = environment.find(name);
+        if (value == environment.end()) {
+            unsetenv(name);
+        } else {
+            setenv(name, value->second.c_str(), 1);
+        }
+    }
+    const QString window =
+        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, "selmanto.ini");
+    EXPECT_EQ(found, window.toStdString());
+    if (row.expected) {
+        EXPECT_EQ(found, Replaced(*row.expected, "{T}", t));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, SettingsLookupTest, testing::ValuesIn(kLookupCases),
+                         [](const auto &info) { return info.param.name; });
+
+struct FolderCase {
+    std::string name;
+    std::string settings;           // the text of {T}/user/selmanto.ini; none when empty
+    std::vector<std::string> extra; // more arguments
+    std::string programPath;
+    int status;
+    std::string firstLine; // of standard output, or of standard error when it failed
+};
+
+void PrintTo(const FolderCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const FolderCase kFolderCases[] = {
+    {"InstallationFolderOfTheSettings",
+     "[Installation]\r\nDossier={T}/ecole\r\n",
+     {},
+     "{T}/bin/zolte-outils",
+     0,
+     "Dossier des élèves : {T}/ecole/Exer6/ (Dossier de [Installation] dans "
+     "{T}/user/selmanto.ini)"},
+    {"ProgramFolderWithoutSettings",
+     "",
+     {},
+     "{T}/bin/zolte-outils",
+     0,
+     "Dossier des élèves : {T}/bin/ (dossier du programme)"},
+    {"ProgramFolderWhenTheKeyIsMissing",
+     "[Autre]\nDossier=/ailleurs\n",
+     {},
+     "{T}/bin/zolte-outils",
+     0,
+     "Dossier des élèves : {T}/bin/ (dossier du programme)"},
+    {"OptionBeforeTheSettings",
+     "[Installation]\nDossier={T}/ecole\n",
+     {"--dossier", "{T}/classe"},
+     "{T}/bin/zolte-outils",
+     0,
+     "Dossier des élèves : {T}/classe/ (option --dossier)"},
+    {"OptionWithEqualsSign",
+     "",
+     {"--dossier={T}/classe/"},
+     "",
+     0,
+     "Dossier des élèves : {T}/classe/ (option --dossier)"},
+    {"NothingToGoBy",
+     "",
+     {},
+     "",
+     1,
+     "zolte-outils : le dossier des élèves est introuvable ; donnez-le avec --dossier DOSSIER"},
+};
+
+class DataFolderTest : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(DataFolderTest, SaysWhichFolderItUses) {
+    const FolderCase &row = GetParam();
+    const TempFolder temp;
+    const std::string t = temp.Path().substr(0, temp.Path().size() - 1);
+    if (!row.settings.empty()) {
+        temp.Write("user/selmanto.ini", Replaced(row.settings, "{T}", t));
+    }
+    for (const char *folder : {"ecole/Exer6", "bin", "classe"}) {
+        std::filesystem::create_directories(temp.Path() + folder);
+    }
+    std::vector<std::string> arguments{"eleves"};
+    for (const std::string &word : row.extra) {
+        arguments.push_back(Replaced(word, "{T}", t));
+    }
+    const ToolRun run =
+        RunTool(arguments, {{"XDG_CONFIG_HOME", t + "/user"}, {"XDG_CONFIG_DIRS", t + "/none"}},
+                Replaced(row.programPath, "{T}", t));
+    EXPECT_EQ(run.status, row.status) << run.err;
+    const std::vector<std::string> lines = Lines(row.status == 0 ? run.out : run.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), Replaced(row.firstLine, "{T}", t));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DataFolderTest, testing::ValuesIn(kFolderCases),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
+} // namespace outils::test

@@ -1,0 +1,103 @@
+// The program itself: its exit statuses and where its texts go.
+#include "OutilsTestSupport.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace outils::test {
+namespace {
+
+// Runs the built program with its outputs sent to files of the folder; returns the status.
+ToolRun RunProgram(const TempFolder &folder, const std::vector<std::string> &arguments) {
+    std::vector<char *> argv{const_cast<char *>(OUTILS_PROGRAM)};
+    for (const std::string &argument : arguments) {
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const std::string out = folder.Path() + "out.txt";
+    const std::string err = folder.Path() + "err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    ToolRun run;
+    if (posix_spawn(&pid, OUTILS_PROGRAM, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadBytes(out);
+    run.err = ReadBytes(err);
+    return run;
+}
+
+struct ProgramCase {
+    std::string name;
+    std::vector<std::string> arguments; // {F} is the folder
+    int status;
+    std::string outStart; // how standard output begins
+    std::string errStart; // how standard error begins
+};
+
+void PrintTo(const ProgramCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const ProgramCase kProgramCases[] = {
+    {"SoundProblemFile", {"verifier", "{F}bon.dat"}, 0, "{F}bon.dat : lu en", ""},
+    {"RefusedProblemFile", {"verifier", "{F}bon.dat", "{F}mauvais.dat"}, 1, "{F}bon.dat : lu", ""},
+    {"NoCommand", {}, 2, "", "zolte-outils : il manque la commande\nVoir « zolte-outils --help »."},
+    {"UnknownCommand", {"effacer"}, 2, "", "zolte-outils : commande inconnue : « effacer »"},
+    {"ToolHelp", {"--help"}, 0, "Usage : zolte-outils COMMANDE", ""},
+    {"CommandHelp", {"eleve", "creer", "--help"}, 0, "Usage : zolte-outils eleve creer ID", ""},
+    {"PupilHelp", {"eleve", "-h"}, 0, "Usage : zolte-outils eleve creer ID NOM1 [NOM2]\n", ""},
+    {"ResultsHelp", {"resultats", "--help"}, 0, "Usage : zolte-outils resultats", ""},
+    {"ListHelp", {"eleves", "--help"}, 0, "Usage : zolte-outils eleves", ""},
+    {"ImportHelp", {"eleve", "importer", "--help"}, 0, "Usage : zolte-outils eleve importer", ""},
+    {"VerifyHelp", {"verifier", "--help"}, 0, "Usage : zolte-outils verifier FICHIER", ""},
+    {"UnknownPupilAction",
+     {"eleve", "effacer"},
+     2,
+     "",
+     "zolte-outils : action inconnue : « eleve effacer »\nVoir « zolte-outils eleve --help »."},
+    {"FolderWithoutItsValue",
+     {"eleves", "--dossier"},
+     2,
+     "",
+     "zolte-outils : il manque le dossier"},
+};
+
+class ProgramTest : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramTest, ExitsWithItsStatus) {
+    const ProgramCase &row = GetParam();
+    const TempFolder folder;
+    folder.Write("bon.dat", "#Partages\r\n12\r\nCombien ?\r\n");
+    folder.Write("mauvais.dat", "Bonjour\r\n");
+    std::vector<std::string> arguments;
+    for (const std::string &argument : row.arguments) {
+        arguments.push_back(Replaced(argument, "{F}", folder.Path()));
+    }
+    const ToolRun run = RunProgram(folder, arguments);
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_TRUE(run.out.starts_with(Replaced(row.outStart, "{F}", folder.Path()))) << run.out;
+    EXPECT_TRUE(run.err.starts_with(row.errStart)) << run.err;
+    if (row.outStart.empty()) {
+        EXPECT_EQ(run.out, "");
+    }
+    if (row.errStart.empty()) {
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramTest, testing::ValuesIn(kProgramCases),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
+} // namespace outils::test

@@ -1,0 +1,123 @@
+// eleves and resultats on score files written by the player's own record update, as a table
+// and as CSV, and on damaged files.
+#include "OutilsTestSupport.h"
+#include "ScoreFile.h"
+
+namespace outils::test {
+namespace {
+
+// A data folder with three pupils made by the tool: marie has played two problem files and one
+// of them twice, luc nothing, and zoe's file has lost the end of its header.
+class ResultsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (const std::vector<std::string> &pupil :
+             {std::vector<std::string>{"marie", "Marie", "Dupont"}, {"luc", "Luc", "Léger"}}) {
+            std::vector<std::string> arguments{"eleve", "creer"};
+            arguments.insert(arguments.end(), pupil.begin(), pupil.end());
+            arguments.insert(arguments.end(), {"--dossier", folder_.Path()});
+            ASSERT_EQ(RunTool(arguments).status, 0);
+        }
+        const zolte::ScoreFiles scoreFiles(folder_.Path(), "zolte");
+        ASSERT_TRUE(scoreFiles.RecordSeriesScore("marie", "/ecole/exocalc.dat", 80).ok);
+        ASSERT_TRUE(scoreFiles.RecordSeriesScore("marie", "/ecole/exocalc.dat", 60).ok);
+        ASSERT_TRUE(scoreFiles.RecordSeriesScore("marie", "fractions.dat", 100).ok);
+    }
+
+    ToolRun Results(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), "resultats");
+        arguments.insert(arguments.end(), {"--dossier", folder_.Path()});
+        return RunTool(arguments);
+    }
+
+    std::string FolderLine() const {
+        return "Dossier des élèves : " + folder_.Path() + " (option --dossier)";
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(ResultsTest, TableOfEveryPupil) {
+    const ToolRun run = Results({});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        Lines(run.out),
+        (std::vector<std::string>{
+            FolderLine(), "Élève  Nom           Fichier         Programme  Séries  Meilleur score",
+            "luc    Luc Léger     aucun résultat",
+            "marie  Marie Dupont  exocalc.        zolte           2              80",
+            "marie  Marie Dupont  fraction        zolte           1             100"}))
+        << run.out;
+}
+
+TEST_F(ResultsTest, CsvOfTheNamedPupilsForASpreadsheet) {
+    const ToolRun run = Results({"--csv", "marie", "luc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score\n"
+                       "marie;Marie;Dupont;exocalc.;zolte;2;80\n"
+                       "marie;Marie;Dupont;fraction;zolte;1;100\n"
+                       "luc;Luc;Léger;;;;\n");
+    EXPECT_EQ(run.err, FolderLine() + "\n");
+}
+
+TEST_F(ResultsTest, DamagedFilesAreReportedAndTheRestListed) {
+    const std::string marie = ReadBytes(folder_.Path() + "marie.sco");
+    folder_.Write("marie.sco", marie + std::string(10, '\x01'));
+    folder_.Write("zoe.sco", std::string("\x03Zo\xE9", 4) + std::string(26, '\0'));
+    const ToolRun run = Results({"--csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score\n"
+                       "luc;Luc;Léger;;;;\n"
+                       "marie;Marie;Dupont;exocalc.;zolte;2;80\n"
+                       "marie;Marie;Dupont;fraction;zolte;1;100\n"
+                       "zoe;;;;;;\n");
+    EXPECT_EQ(Lines(run.err),
+              (std::vector<std::string>{
+                  FolderLine(),
+                  "zolte-outils : marie.sco : fichier abîmé : 10 octets en trop après le dernier "
+                  "résultat, que ZOLTE ignore",
+                  "zolte-outils : zoe.sco : fichier abîmé : en-tête incomplet (30 octets sur "
+                  "53) : ZOLTE signalera une erreur d'entrée-sortie pour cet élève"}));
+}
+
+TEST_F(ResultsTest, UnknownPupilIsReportedAndTheOthersShown) {
+    const ToolRun run = Results({"personne", "marie-claire", "a/b"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.err),
+              (std::vector<std::string>{
+                  "zolte-outils : « a/b » n'est pas un identifiant d'élève",
+                  "zolte-outils : aucun fichier lisible pour l'élève « personne » (personne.sco)",
+                  "zolte-outils : aucun fichier lisible pour l'élève « marie-cl » "
+                  "(marie-cl.sco)"}));
+    EXPECT_EQ(Lines(run.out), (std::vector<std::string>{FolderLine()}));
+}
+
+TEST_F(ResultsTest, ListOfPupilsWithWhatThePlayerCannotUse) {
+    folder_.Write("zoe.sco", std::string("\x03Zo\xE9", 4));
+    folder_.Write("marie-claire.sco", std::string(53, '\0'));
+    folder_.Write("notes.txt", "pas un élève");
+    const ToolRun run = RunTool({"eleves", "--dossier", folder_.Path()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        Lines(run.out),
+        (std::vector<std::string>{
+            FolderLine(), "Identifiant   Nom 1  Nom 2   Résultats  Remarque",
+            "luc           Luc    Léger           0", "marie         Marie  Dupont          2",
+            "marie-claire                         0  ZOLTE ne peut pas reconnaître cet "
+            "identifiant",
+            "zoe                                  0  en-tête incomplet (4 octets sur 53) : "
+            "ZOLTE signalera une erreur d'entrée-sortie pour cet élève"}));
+}
+
+TEST(EmptyDataFolder, SaysSoForBothCommands) {
+    const TempFolder folder;
+    for (const std::string command : {"eleves", "resultats"}) {
+        SCOPED_TRACE(command);
+        const ToolRun run = RunTool({command, "--dossier", folder.Path()});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(Lines(run.out).back(), "Aucun élève dans ce dossier.");
+    }
+}
+
+} // namespace
+} // namespace outils::test

@@ -1,0 +1,233 @@
+// verifier: each finding on a small problem file with its line number, the summary, the exit
+// statuses and the preview.
+#include "OutilsTestSupport.h"
+
+namespace outils::test {
+namespace {
+
+constexpr const char *kTwoExercises = "; Partages et monnaie\r\n"
+                                      "#Partages\r\n"
+                                      "12\r\n"
+                                      "Trois amis se partagent 36 billes.\r\n"
+                                      "Combien de billes chaque ami re\x87oit-il ?\r\n"
+                                      "\r\n"
+                                      "#Monnaie\r\n"
+                                      "7,50\r\n"
+                                      "Un livre co\x96te 12,50 F. Je donne 20 F.\r\n"
+                                      "Combien me rend-on ?\r\n";
+
+// The file is written as F.dat; the output names it F.
+struct VerifyCase {
+    std::string name;
+    std::string bytes;
+    int status;
+    std::vector<std::string> output; // every line of standard output
+};
+
+void PrintTo(const VerifyCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const std::string kRefused =
+    "F : lu en page de code 850, refusé par ZOLTE (« Fichier de données absent ou non valide. »)";
+
+const VerifyCase kVerifyCases[] = {
+    {"SoundFile",
+     kTwoExercises,
+     0,
+     {"F : lu en page de code 850, 2 exercices ; une série en joue 2, à 50 points chacun"}},
+    {"TextBeforeTheFirstExercise",
+     "; commentaire\r\nBonjour\r\n#Partages\r\n12\r\nEnonc\x82\r\n",
+     1,
+     {"F:2: erreur : ligne de texte avant la première ligne « # »", kRefused}},
+    {"BlankStartsAContentLine",
+     " #Partages\r\n12\r\n",
+     1,
+     {"F:1: erreur : ligne de texte avant la première ligne « # »", kRefused}},
+    {"OnlyComments",
+     "' rien\r\n\r\n; encore rien\r\n",
+     1,
+     {"F: erreur : aucun exercice avec une réponse attendue", kRefused}},
+    {"OnlyThemes",
+     "#Un\r\n\r\n#Deux\r\n",
+     1,
+     {"F: erreur : aucun exercice avec une réponse attendue",
+      "F:1: avertissement : exercice sans réponse attendue : ZOLTE le laisse de côté",
+      "F:3: avertissement : exercice sans réponse attendue : ZOLTE le laisse de côté", kRefused}},
+    {"ExerciseWithoutAnswer",
+     "#Vide\r\n; pas de reponse\r\n#Partages\r\n12\r\nCombien ?\r\n",
+     0,
+     {"F:1: avertissement : exercice sans réponse attendue : ZOLTE le laisse de côté",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"AnswerWithAPoint",
+     "#Monnaie\r\n\r\n7.50 F\r\nCombien ?\r\n",
+     0,
+     {"F:3: avertissement : la réponse attendue « 7.50 F » contient un point ; ZOLTE change en "
+      "virgules les points de l'élève, la réponse entière ne peut donc pas être trouvée : "
+      "écrivez « 7,50 F »",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"AnswerWithLeadingBlanks",
+     "#Partages\r\n  12\r\nCombien ?\r\n",
+     0,
+     {"F:2: avertissement : la réponse attendue «   12 » commence par des blancs, que ZOLTE ôte "
+      "de la réponse de l'élève",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"BlankAnswer",
+     "#Partages\r\n   \r\nCombien ?\r\n",
+     0,
+     {"F:2: avertissement : la réponse attendue est vide : aucune réponse ne peut être juste",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"LongLineButNotALongComment",
+     "; " + std::string(300, 'c') + "\r\n#Partages\r\n12\r\n" + std::string(300, 'x') + "\r\n",
+     0,
+     {"F:4: avertissement : ligne de 300 caractères : ZOLTE n'en garde que les 255 premiers",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"EmptyTheme",
+     "#\r\n12\r\nCombien ?\r\n",
+     0,
+     {"F:1: avertissement : thème vide",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"NoStatement",
+     "#Partages\r\n12\r\n",
+     0,
+     {"F:1: avertissement : exercice sans énoncé",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"CodePage850BoxDrawing",
+     "#Cadre\r\n12\r\n\xC9\xCD\xCD\xBB\r\n",
+     0,
+     {"F:3: avertissement : caractère que Windows-1252 ne peut pas afficher : « ╔ » (U+2554, "
+      "montré « + »), « ═ » (U+2550, montré « = »), « ╗ » (U+2557, montré « + »)",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"Utf8WithACharacterThatWindows1252Lacks",
+     "\xEF\xBB\xBF#Cercle\r\n3,14\r\nL'aire vaut \xCF\x80 r\xC2\xB2.\r\n",
+     0,
+     {"F:3: avertissement : caractère que Windows-1252 ne peut pas afficher : « π » (U+03C0, "
+      "montré « ? »)",
+      "F : lu en UTF-8, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"SameStatementTwice",
+     "#Un\r\n12\r\nCombien ?\r\n#Deux\r\n13\r\nCombien ?\r\n#Trois\r\n14\r\nEt alors ?\r\n",
+     0,
+     {"F:4: avertissement : même énoncé que l'exercice de la ligne 1",
+      "F : lu en page de code 850, 3 exercices ; une série en joue 3, à 33 points chacun"}},
+    {"ElevenExercisesPlayTen",
+     [] {
+         std::string bytes;
+         for (int i = 1; i <= 11; ++i) {
+             bytes +=
+                 "#T\r\n" + std::to_string(i) + "\r\nCombien font " + std::to_string(i) + " ?\r\n";
+         }
+         return bytes;
+     }(),
+     0,
+     {"F : lu en page de code 850, 11 exercices ; une série en joue 10, à 10 points chacun"}},
+    {"TextAfterCtrlZIgnored",
+     "#Partages\r\n12\r\nCombien ?\r\n\x1A"
+     "Bonjour\r\n",
+     0,
+     {"F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+};
+
+class VerifyTest : public testing::TestWithParam<VerifyCase> {};
+
+TEST_P(VerifyTest, ReportsFindingsWithTheirLines) {
+    const VerifyCase &row = GetParam();
+    const TempFolder temp;
+    const std::string path = temp.Write("F.dat", row.bytes);
+    const ToolRun run = RunTool({"verifier", path});
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_EQ(Lines(Replaced(run.out, path, "F")), row.output);
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VerifyTest, testing::ValuesIn(kVerifyCases),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(VerifyFiles, MissingFileIsAnErrorAndTheOthersAreStillRead) {
+    const TempFolder temp;
+    const std::string good = temp.Write("bon.dat", kTwoExercises);
+    const std::string missing = temp.Path() + "absent.dat";
+    const ToolRun run = RunTool({"verifier", missing, good});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(Replaced(Replaced(run.out, missing, "A"), good, "B")),
+              (std::vector<std::string>{
+                  "A: erreur : impossible d'ouvrir le fichier",
+                  "A : refusé par ZOLTE (« Fichier de données absent ou non valide. »)",
+                  "B : lu en page de code 850, 2 exercices ; une série en joue 2, à 50 points "
+                  "chacun"}));
+}
+
+TEST(VerifyFiles, PreviewShowsEachExerciseAsTheSeriesDoes) {
+    const TempFolder temp;
+    const std::string path = temp.Write("F.dat", kTwoExercises);
+    const ToolRun run = RunTool({"verifier", "--apercu", path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Replaced(run.out, path, "F"),
+              "\n"
+              "--- F:2 : exercice 1 ---\n"
+              "Thème : Partages\n"
+              "Enoncé : 1 sur 2\n"
+              "Trois amis se partagent 36 billes.\n"
+              "Combien de billes chaque ami reçoit-il ?\n"
+              "Réponse attendue : 12\n"
+              "\n"
+              "--- F:7 : exercice 2 ---\n"
+              "Thème : Monnaie\n"
+              "Enoncé : 2 sur 2\n"
+              "Un livre coûte 12,50 F. Je donne 20 F.\n"
+              "Combien me rend-on ?\n"
+              "Réponse attendue : 7,50\n"
+              "\n"
+              "F : lu en page de code 850, 2 exercices ; une série en joue 2, à 50 points "
+              "chacun\n");
+}
+
+TEST(VerifyFiles, PreviewOfALongFileGivesNoPositionOfItsOwn) {
+    const TempFolder temp;
+    std::string bytes;
+    for (int i = 1; i <= 12; ++i) {
+        bytes += "#T" + std::to_string(i) + "\r\n" + std::to_string(i) + "\r\nCombien font " +
+                 std::to_string(i) + " ?\r\n";
+    }
+    const ToolRun run = RunTool({"verifier", "--apercu", temp.Write("F.dat", bytes)});
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(lines[1], "Une série tire 10 de ces 12 exercices au hasard, montrés de "
+                        "« Enoncé : 1 sur 10 » à « Enoncé : 10 sur 10 ».");
+    EXPECT_EQ(lines[4], "Thème : T1");
+    EXPECT_EQ(lines[5], "Combien font 1 ?");
+    EXPECT_EQ(lines[6], "Réponse attendue : 1");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Combien font 12 ?"), 1);
+}
+
+struct UsageCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string firstErrorLine;
+};
+
+void PrintTo(const UsageCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const UsageCase kUsageCases[] = {
+    {"NoFile", {"verifier"}, "zolte-outils : il manque le fichier de problèmes à vérifier"},
+    {"OptionOfAnotherCommand",
+     {"verifier", "--csv", "F.dat"},
+     "zolte-outils : l'option --csv ne s'applique pas à « verifier »"},
+    {"UnknownOption", {"verifier", "-x", "F.dat"}, "zolte-outils : option inconnue : « -x »"},
+};
+
+class VerifyUsageTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(VerifyUsageTest, RefusesTheCommandLine) {
+    const ToolRun run = RunTool(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Lines(run.err).front(), GetParam().firstErrorLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, VerifyUsageTest, testing::ValuesIn(kUsageCases),
+                         [](const auto &info) { return info.param.name; });
+
+} // namespace
+} // namespace outils::test
