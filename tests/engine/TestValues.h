@@ -5,7 +5,6 @@
 
 #include "formix.h"
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
