@@ -1,6 +1,6 @@
 #include "CalcView.h"
 
-#include "Windows1252.h"
+#include "LibraryText.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -9,15 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+using zolte::FromLibraryText;
+using zolte::kLibraryTextLength;
+using zolte::ToLibraryText;
+
 namespace {
 
-// The library reads at most this many characters of a text.
-constexpr std::size_t kLibraryTextLength = 255;
 // Two sides whose difference is strictly below this are equal.
 constexpr long double kEqualityTolerance = 1e-8L;
-// Sent in place of a character that Windows-1252 cannot show; it cannot begin an operand, so
-// the library refuses the line with its own message.
-constexpr uint8_t kUnshownCharacter = '?';
 
 std::u32string CodePoints(const QString &text) {
     const QList<uint> units = text.toUcs4();
@@ -26,29 +25,6 @@ std::u32string CodePoints(const QString &text) {
 
 QString ToQString(const std::u32string &text) {
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The Windows-1252 form of text for the library, cut at 255 characters.
-CountedString ToCounted(const std::u32string &text) {
-    CountedString result{};
-    const std::size_t length = std::min(text.size(), kLibraryTextLength);
-    for (std::size_t i = 0; i < length; ++i) {
-        uint8_t byte = 0;
-        if (!zolte::UnicodeToWindows1252(text[i], byte)) {
-            byte = kUnshownCharacter;
-        }
-        result.text[i] = static_cast<char>(byte);
-    }
-    result.length = static_cast<uint8_t>(length);
-    return result;
-}
-
-std::u32string FromCounted(const CountedString &text) {
-    std::u32string result;
-    for (uint8_t i = 0; i < text.length; ++i) {
-        result += zolte::Windows1252ToUnicode(static_cast<uint8_t>(text.text[i]));
-    }
-    return result;
 }
 
 // Only the space character counts as a blank.
@@ -145,9 +121,9 @@ void TFeuilleDeCalcul::ComputeLine(QTextBlock block, std::u32string expression) 
         return;
     }
     bool error = false;
-    const Real6 value = EvaluateExpression(ToCounted(expression), error);
-    const std::u32string completion =
-        error ? U" !! " + FromCounted(FErrorText) : U"=" + FromCounted(FORMATEREAL(value, 8));
+    const Real6 value = EvaluateExpression(ToLibraryText(expression), error);
+    const std::u32string completion = error ? U" !! " + FromLibraryText(FErrorText)
+                                            : U"=" + FromLibraryText(FORMATEREAL(value, 8));
     // The line keeps the pupil's own characters, not their Windows-1252 form.
     ReplaceLine(block, ToQString(expression + completion));
     DefineVariable(FormixString("REP"), value);
@@ -156,11 +132,11 @@ void TFeuilleDeCalcul::ComputeLine(QTextBlock block, std::u32string expression) 
 void TFeuilleDeCalcul::TestEquality(QTextBlock block, const std::u32string &left,
                                     const std::u32string &right) {
     bool error = false;
-    const Real6 a = EvaluateExpression(ToCounted(left), error);
+    const Real6 a = EvaluateExpression(ToLibraryText(left), error);
     if (error) {
         return;
     }
-    const Real6 b = EvaluateExpression(ToCounted(right), error);
+    const Real6 b = EvaluateExpression(ToLibraryText(right), error);
     if (error) {
         return;
     }

@@ -1,5 +1,7 @@
 #include "ScoreFile.h"
 
+#include "Utf8Text.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -77,8 +79,13 @@ std::string ScoreFileName(const std::string &id) {
 constexpr char kIoErrorText[] = "Erreur d'entr\xE9"
                                 "e-sortie sur le fichier ";
 
+// File names come from the system in UTF-8; the score file and the messages hold Windows-1252.
+std::string FileNameText(const std::string &name) {
+    return IsMultiByteUtf8(name) ? Utf8ToWindows1252(name) : name;
+}
+
 IoResult IoError(const std::string &fileName) {
-    return {false, kIoErrorText + fileName};
+    return {false, kIoErrorText + FileNameText(fileName)};
 }
 
 // An existing file opened for reading and writing, closed when it goes out of scope.
@@ -278,7 +285,7 @@ IoResult ScoreFiles::RecordSeriesScore(const std::string &id, const std::string 
         return {};
     }
     ScoreRecord record;
-    record.exerciseFile = FileNameWithoutFolder(problemFileName).substr(0, 8);
+    record.exerciseFile = FileNameText(FileNameWithoutFolder(problemFileName)).substr(0, 8);
     record.programName = programName_;
     IoResult result = ReadScoreRecord(id, record);
     if (!result.ok) {

@@ -8,6 +8,7 @@ namespace zolte {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 // The length of the sequence that a lead byte starts, or 0 for a byte that starts none.
 size_t SequenceLength(uint8_t lead) {
@@ -90,6 +91,50 @@ std::string Utf8ToWindows1252(std::string_view text) {
         pos += length;
     }
     return converted;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string decoded;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t codePoint = 0;
+        size_t length = 0;
+        if (DecodeUtf8At(text, pos, codePoint, length)) {
+            decoded += codePoint;
+            pos += length;
+        } else {
+            decoded += kReplacementCharacter;
+            ++pos;
+        }
+    }
+    return decoded;
+}
+
+void AppendUtf8(std::string &out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char32_t codePoint : text) {
+        AppendUtf8(encoded, codePoint);
+    }
+    return encoded;
 }
 
 } // namespace zolte

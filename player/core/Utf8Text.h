@@ -19,6 +19,15 @@ bool IsMultiByteUtf8(std::string_view text);
 // point that Windows-1252 lacks becomes its look-alike (Windows1252OrLookAlike) or '?'.
 std::string Utf8ToWindows1252(std::string_view text);
 
+// The code points of a UTF-8 text; a byte that starts no valid sequence becomes U+FFFD, so bad
+// input stays visible as one unreadable character and the bytes after it are read anew.
+std::u32string DecodeUtf8(std::string_view text);
+
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(std::string &out, char32_t codePoint);
+
+std::string EncodeUtf8(std::u32string_view text);
+
 } // namespace zolte
 
 #endif

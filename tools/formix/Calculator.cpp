@@ -1,9 +1,13 @@
 #include "Calculator.h"
 
 #include "LibraryText.h"
-#include "Utf8.h"
+#include "Utf8Text.h"
 
 #include <cmath>
+
+using zolte::FromLibraryText;
+using zolte::kLibraryTextLength;
+using zolte::ToLibraryText;
 
 namespace {
 
@@ -22,7 +26,7 @@ bool NamesUnknown(const std::u32string &text) {
 }
 
 Answer MakeAnswer(Answer::Kind kind, const std::u32string &text) {
-    return Answer{kind, EncodeUtf8(text)};
+    return Answer{kind, zolte::EncodeUtf8(text)};
 }
 
 Answer Failure(const std::u32string &expression, const std::u32string &message) {
@@ -42,7 +46,7 @@ Calculator::~Calculator() {
 }
 
 Answer Calculator::AnswerLine(const std::string &line) {
-    std::u32string text = DecodeUtf8(line);
+    std::u32string text = zolte::DecodeUtf8(line);
     RemoveTrailingBlanks(text);
     if (text.empty()) {
         return {};

@@ -1,11 +1,13 @@
-// Texts as the library reads and writes them: counted strings of Windows-1252 bytes.
-#ifndef FORMIX_CLI_LIBRARY_TEXT_H
-#define FORMIX_CLI_LIBRARY_TEXT_H
+// Texts as the formula library reads and writes them: counted strings of Windows-1252 bytes.
+#ifndef ZOLTE_LIBRARYTEXT_H
+#define ZOLTE_LIBRARYTEXT_H
 
 #include <formix.h>
 
 #include <cstddef>
 #include <string>
+
+namespace zolte {
 
 // The longest text the library reads.
 constexpr std::size_t kLibraryTextLength = 255;
@@ -16,5 +18,7 @@ constexpr std::size_t kLibraryTextLength = 255;
 CountedString ToLibraryText(const std::u32string &text);
 
 std::u32string FromLibraryText(const CountedString &text);
+
+} // namespace zolte
 
 #endif
