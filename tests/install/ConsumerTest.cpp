@@ -41,7 +41,7 @@ fs::path BuildWithPkgConfig(const fs::path &folder, ProcessRequest &run) {
     const fs::path program = folder / "consumer";
     ProcessRequest compile{{C_COMPILER, "-Wall", "-Wextra", "-Werror",
                             (kSource / "consumer.c").string(), "-o", program.string()}};
-    for (const std::string &word : Words(result.out)) {
+    for (const std::string &word : Words(result.out + " " CONSUMER_FLAGS)) {
         compile.command.push_back(word);
     }
     if (result.status != 0 || !Step(compile)) {
@@ -55,6 +55,7 @@ fs::path BuildWithPkgConfig(const fs::path &folder, ProcessRequest &run) {
 fs::path BuildWithFindPackage(const fs::path &folder, ProcessRequest &) {
     const ProcessRequest configure{{CMAKE_PROGRAM, "-S", kSource.string(), "-B", folder.string(),
                                     "-DCMAKE_C_COMPILER=" C_COMPILER,
+                                    "-DCMAKE_C_FLAGS=" CONSUMER_FLAGS,
                                     "-DCMAKE_PREFIX_PATH=" + kRoot.string()}};
     const ProcessRequest build{{CMAKE_PROGRAM, "--build", folder.string()}};
     if (!Step(configure) || !Step(build)) {
