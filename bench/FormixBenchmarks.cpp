@@ -1,0 +1,152 @@
+#include "FormixBenchmarks.h"
+
+#include "Real6Values.h"
+#include "formix.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bench {
+namespace {
+
+const CountedString kX = FormixString("X");
+const CountedString kRep = FormixString("REP");
+
+std::vector<Real6> Real6XValues() {
+    std::vector<Real6> values;
+    for (double x : XValues()) {
+        values.push_back(ToReal6(x));
+    }
+    return values;
+}
+
+// A formula holding X and the compiled expression; released when it goes.
+class CompiledFormula {
+  public:
+    explicit CompiledFormula(const char *text) : handle_(CREATEFORMULE()) {
+        if (handle_ == 0) {
+            throw std::runtime_error("no formula slot");
+        }
+        DEFVAR(handle_, &kX, ToReal6(XValues().front()));
+        const CountedString counted = FormixString(text);
+        COMPILE(handle_, &counted);
+        if (ISVALID(handle_) == 0) {
+            throw std::runtime_error(std::string("does not compile: ") + text);
+        }
+    }
+    ~CompiledFormula() { DESTROYFORMUL(&handle_); }
+    CompiledFormula(const CompiledFormula &) = delete;
+    CompiledFormula &operator=(const CompiledFormula &) = delete;
+
+    FormulaHandle Handle() const { return handle_; }
+
+  private:
+    FormulaHandle handle_;
+};
+
+std::string Name(const char *what, const BenchExpression &expression) {
+    return std::string("formix.") + what + "/" + expression.id;
+}
+
+} // namespace
+
+void RegisterFormixEval(const BenchExpression &expression) {
+    benchmark::RegisterBenchmark(Name("EVAL", expression).c_str(), [&expression](
+                                                                       benchmark::State &state) {
+        MODERADIAN(1);
+        const CompiledFormula formula(expression.formix);
+        const std::vector<Real6> values = Real6XValues();
+        size_t i = 0;
+        for (auto _ : state) {
+            DEFVAR(formula.Handle(), &kX, values[i++ % kValueCount]);
+            Real6 value;
+            FormixBool error;
+            EVAL(formula.Handle(), &value, &error);
+            benchmark::DoNotOptimize(value);
+        }
+    })->Unit(benchmark::kNanosecond);
+}
+
+void RegisterFormixCompile(const BenchExpression &expression) {
+    benchmark::RegisterBenchmark(Name("COMPILE", expression).c_str(), [&expression](
+                                                                          benchmark::State &state) {
+        MODERADIAN(1);
+        const CompiledFormula formula(expression.formix);
+        const CountedString text = FormixString(expression.formix);
+        for (auto _ : state) {
+            COMPILE(formula.Handle(), &text);
+            benchmark::ClobberMemory();
+        }
+    })->Unit(benchmark::kNanosecond);
+}
+
+void RegisterFormixCalc(const BenchExpression &expression) {
+    benchmark::RegisterBenchmark(Name("CALC", expression).c_str(), [&expression](
+                                                                       benchmark::State &state) {
+        MODERADIAN(1);
+        std::vector<CountedString> texts;
+        for (const char *digit = kOneShotDigits; *digit != 0; ++digit) {
+            texts.push_back(FormixString(WithX(expression.formix, *digit).c_str()));
+        }
+        size_t i = 0;
+        for (auto _ : state) {
+            FormixBool error;
+            const Real6 value = CALC(&texts[i++ % texts.size()], &error);
+            benchmark::DoNotOptimize(value);
+        }
+    })->Unit(benchmark::kNanosecond);
+}
+
+void RegisterFormixSheet() {
+    benchmark::RegisterBenchmark("formix.Sheet/mix", [](benchmark::State &state) {
+        MODERADIAN(0);
+        FormulaHandle handle = CREATEFORMULE();
+        DEFVAR(handle, &kRep, Real6{});
+        std::vector<CountedString> lines;
+        for (const SheetLine &line : SheetLines()) {
+            lines.push_back(FormixString(line.formix));
+        }
+        size_t i = 0;
+        for (auto _ : state) {
+            COMPILE(handle, &lines[i++ % lines.size()]);
+            Real6 value{};
+            if (ISVALID(handle) != 0) {
+                FormixBool error;
+                EVAL(handle, &value, &error);
+                if (error != 0) {
+                    const CountedString message = GETERRORMSG(handle);
+                    benchmark::DoNotOptimize(message);
+                }
+            }
+            DEFVAR(handle, &kRep, value);
+        }
+        DESTROYFORMUL(&handle);
+        MODERADIAN(1);
+    })->Unit(benchmark::kNanosecond);
+}
+
+void RegisterFormixFormat() {
+    benchmark::RegisterBenchmark("formix.FORMATEREAL/8", [](benchmark::State &state) {
+        const std::vector<Real6> values = Real6XValues();
+        size_t i = 0;
+        for (auto _ : state) {
+            const CountedString text = FORMATEREAL(values[i++ % kValueCount], 8);
+            benchmark::DoNotOptimize(text);
+        }
+    })->Unit(benchmark::kNanosecond);
+}
+
+double FormixValue(const BenchExpression &expression, double x) {
+    MODERADIAN(1);
+    const CompiledFormula formula(expression.formix);
+    DEFVAR(formula.Handle(), &kX, ToReal6(x));
+    Real6 value;
+    FormixBool error;
+    EVAL(formula.Handle(), &value, &error);
+    return error != 0 ? -1e300 : static_cast<double>(FormixToLongDouble(value));
+}
+
+} // namespace bench
