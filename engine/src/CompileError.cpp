@@ -15,8 +15,9 @@ CountedString CompileErrorText(uint8_t code) {
         "M\xE9moire insuffisante.",
         "Erreur de parenth\xE8ses.",
         "Mot inconnu.",
-        "Nombre mal \xE9"
-        "crit.",
+        // Two literals, so that the hex escape ends before the "c"; one element of the table.
+        ("Nombre mal \xE9"
+         "crit."),
         "Pas de calcul \xE0 faire.",
     };
     return FormixString(kMessages[code]);
