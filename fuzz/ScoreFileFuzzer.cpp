@@ -12,6 +12,7 @@
 #include "ScratchFolder.h"
 
 #include "ScoreFile.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <climits>
@@ -155,9 +156,12 @@ void CheckWriteScoreRecord(const zolte::ScoreFiles &files, const std::string &fi
                    record.bestScore);
 }
 
-std::string FileNameWithoutFolder(const std::string &path) {
+// The key text of a problem file: its name without folder, in Windows-1252 when the system gave
+// it in UTF-8.
+std::string ExerciseFileKey(const std::string &path) {
     const size_t separator = path.find_last_of("/\\:");
-    return separator == kNone ? path : path.substr(separator + 1);
+    const std::string name = separator == kNone ? path : path.substr(separator + 1);
+    return zolte::IsMultiByteUtf8(name) ? zolte::Utf8ToWindows1252(name) : name;
 }
 
 void CheckRecordSeriesScore(const zolte::ScoreFiles &files, const std::string &file,
@@ -173,7 +177,7 @@ void CheckRecordSeriesScore(const zolte::ScoreFiles &files, const std::string &f
         return;
     }
     Require(result.ok, "a file with a whole header records the series");
-    const Key key{FileNameWithoutFolder(problemFileName), files.ProgramName()};
+    const Key key{ExerciseFileKey(problemFileName), files.ProgramName()};
     int16_t runCount = 1;
     int16_t bestScore = score;
     if (const size_t offset = StoredRecord(file, key); offset != kNone) {
