@@ -1,8 +1,8 @@
 #include "Arithmetic.h"
 
 #include "BuiltinFunctions.h"
+#include "DoubleArithmetic.h"
 #include "EvalError.h"
-#include "Guard.h"
 #include "Real6.h"
 #include "RealConstants.h"
 
@@ -13,7 +13,7 @@ namespace formix {
 namespace {
 
 // Exponents of at most this magnitude, when whole, are applied by repeated multiplication.
-constexpr long double kLargestRepeatedExponent = 99.0L;
+constexpr double kLargestRepeatedExponent = 99.0;
 
 Real6 RepeatedPower(Real6 x, int n) {
     Real6 acc = kOne;
@@ -30,36 +30,45 @@ Real6 LogarithmicPower(Real6 x, Real6 y) {
     return EXP(RealMul(y, LN(x)));
 }
 
+// One checked operation on the exact values of a and b.
+Real6 Operate(double (*operation)(double, double), Real6 a, Real6 b) {
+    return DoubleToReal6(operation(Real6ToDouble(a), Real6ToDouble(b)));
+}
+
 } // namespace
 
 Real6 RealAdd(Real6 a, Real6 b) {
-    return Guarded(FromReal6(a) + FromReal6(b));
+    return Operate(AddReal6, a, b);
 }
 
 Real6 RealSub(Real6 a, Real6 b) {
-    return Guarded(FromReal6(a) - FromReal6(b));
+    return Operate(SubReal6, a, b);
 }
 
 Real6 RealMul(Real6 a, Real6 b) {
-    return Guarded(FromReal6(a) * FromReal6(b));
+    return Operate(MulReal6, a, b);
 }
 
 Real6 RealDiv(Real6 a, Real6 b) {
-    if (IsZero(b)) {
-        EvalErrorCode = kDivisionByZero;
-        return kReal6Zero;
-    }
-    return Guarded(FromReal6(a) / FromReal6(b));
+    return Operate(DivReal6, a, b);
 }
 
 Real6 RealNeg(Real6 a) {
+    if constexpr (kFastPaths) {
+        // The magnitude stays; only the sign bit of a non-zero value changes.
+        if (IsZero(a)) {
+            return kReal6Zero;
+        }
+        a.bytes[5] ^= 0x80;
+        return a;
+    }
     Real6 result;
     ToReal6(-FromReal6(a), result);
     return result;
 }
 
 Real6 RealPow(Real6 x, Real6 y) {
-    const long double exponent = FromReal6(y);
+    const double exponent = Real6ToDouble(y);
     if (IsZero(FRAC(y)) && std::fabs(exponent) <= kLargestRepeatedExponent) {
         return RepeatedPower(x, static_cast<int>(exponent));
     }

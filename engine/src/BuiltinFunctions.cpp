@@ -2,8 +2,10 @@
 
 #include "AngleMode.h"
 #include "Arithmetic.h"
+#include "DoubleArithmetic.h"
 #include "EvalError.h"
 #include "Guard.h"
+#include "Primitives.h"
 #include "Random.h"
 #include "Real6.h"
 #include "RealConstants.h"
@@ -21,8 +23,12 @@ Real6 Fitting(long double v) {
     return result;
 }
 
-bool Equals(Real6 x, long double value) {
-    return FromReal6(x) == value;
+Real6 Fitting(double v) {
+    return DoubleToReal6(RoundToReal6(v));
+}
+
+bool Equals(Real6 x, double value) {
+    return Real6ToDouble(x) == value;
 }
 
 // 1 - x * x, the radicand of the inverse circular functions.
@@ -30,14 +36,29 @@ Real6 OneMinusSquare(Real6 x) {
     return RealSub(kOne, CAR(x));
 }
 
+// A primitive applied to the exact value of x.
+Real6 Apply(double (*primitive)(double), Real6 x) {
+    return DoubleToReal6(primitive(Real6ToDouble(x)));
+}
+
 } // namespace
 
+// FRAC, ENT, ABS and ARRONDI compute exactly in either format; the double one is the faster.
 Real6 FRAC(Real6 x) {
+    if constexpr (kFastPaths) {
+        const double v = Real6ToDouble(x);
+        return Fitting(v - std::trunc(v));
+    }
     const long double v = FromReal6(x);
     return Fitting(v - std::trunc(v));
 }
 
 Real6 ENT(Real6 x) {
+    if constexpr (kFastPaths) {
+        const double v = Real6ToDouble(x);
+        const double whole = std::trunc(v);
+        return Fitting(v < 0.0 && whole != v ? whole - 1.0 : whole);
+    }
     const long double v = FromReal6(x);
     long double whole = std::trunc(v);
     if (v < 0.0L && whole != v) {
@@ -47,12 +68,16 @@ Real6 ENT(Real6 x) {
 }
 
 Real6 ABS(Real6 x) {
+    if constexpr (kFastPaths) {
+        return Fitting(std::fabs(Real6ToDouble(x)));
+    }
     return Fitting(std::fabs(FromReal6(x)));
 }
 
 Real6 ARRONDI(Real6 x) {
     // Halves go to the even neighbour in the default rounding mode.
-    const long double nearest = std::nearbyint(FromReal6(x));
+    const long double nearest =
+        kFastPaths ? std::nearbyint(Real6ToDouble(x)) : std::nearbyint(FromReal6(x));
     if (nearest < static_cast<long double>(INT32_MIN) ||
         nearest > static_cast<long double>(INT32_MAX)) {
         EvalErrorCode = kInvalidOperation;
@@ -66,8 +91,8 @@ Real6 HASARD(Real6 x) {
 }
 
 Real6 CAR(Real6 x) {
-    const long double v = FromReal6(x);
-    return Guarded(v * v);
+    const double v = Real6ToDouble(x);
+    return DoubleToReal6(MulReal6(v, v));
 }
 
 Real6 RAC(Real6 x) {
@@ -75,17 +100,17 @@ Real6 RAC(Real6 x) {
         EvalErrorCode = kInvalidOperation;
         return kReal6Zero;
     }
-    return Guarded(std::sqrt(FromReal6(x)));
+    return Apply(SqrtReal6, x);
 }
 
 Real6 SIN(Real6 x) {
     const Real6 angle = InDegrees() ? DegreesToRadians(x) : x;
-    return Guarded(std::sin(FromReal6(angle)));
+    return Apply(SinePrimitive, angle);
 }
 
 Real6 COS(Real6 x) {
     const Real6 angle = InDegrees() ? DegreesToRadians(x) : x;
-    return Guarded(std::cos(FromReal6(angle)));
+    return Apply(CosinePrimitive, angle);
 }
 
 // The steps of the composed bodies below run in the order written (hence the named
@@ -97,10 +122,10 @@ Real6 TAN(Real6 x) {
 }
 
 Real6 ARCSIN(Real6 x) {
-    if (Equals(x, 1.0L)) {
+    if (Equals(x, 1.0)) {
         return InDegrees() ? kNinety : kHalfPi;
     }
-    if (Equals(x, -1.0L)) {
+    if (Equals(x, -1.0)) {
         return InDegrees() ? kMinusNinety : kMinusHalfPi;
     }
     return ARCTAN(RealDiv(x, RAC(OneMinusSquare(x))));
@@ -118,7 +143,7 @@ Real6 ARCCOS(Real6 x) {
 }
 
 Real6 ARCTAN(Real6 x) {
-    const Real6 t = Guarded(std::atan(FromReal6(x)));
+    const Real6 t = Apply(ArcTangentPrimitive, x);
     return InDegrees() ? RadiansToDegrees(t) : t;
 }
 
@@ -165,7 +190,7 @@ Real6 ARGTH(Real6 x) {
 }
 
 Real6 EXP(Real6 x) {
-    return Guarded(std::exp(FromReal6(x)));
+    return Apply(ExponentialPrimitive, x);
 }
 
 Real6 LN(Real6 x) {
@@ -173,7 +198,7 @@ Real6 LN(Real6 x) {
         EvalErrorCode = kInvalidOperation;
         return kReal6Zero;
     }
-    return Guarded(std::log(FromReal6(x)));
+    return Apply(LogarithmPrimitive, x);
 }
 
 Real6 LOG(Real6 x) {

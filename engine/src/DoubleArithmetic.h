@@ -1,0 +1,151 @@
+// The checked operations on six-byte values held in doubles (Real6Double.h), with the results
+// that extended precision followed by ToReal6 gives, bit for bit.
+//
+// Why a double result decides the rounding: ToReal6 keeps the top 40 significand bits of the
+// extended result and adds one unit when the 41st is set, so its outcome changes only at the
+// "boundaries", the values with no significand bit below the 41st (the zero and overflow
+// thresholds 2^-128 and 2^127 - 2^86 are boundaries too). A boundary has 41 bits, so it is a
+// double. When the double result p = RN53(x) is not a boundary, no boundary lies between the
+// exact x and p (it would be a nearer double), nor can RN64(x) reach one (RN53(x) would then be
+// that boundary): p, RN64(x) and x round alike. When p is a boundary and the operation was
+// exact, RN64(x) = x = p. Only a boundary p of an inexact operation, about one case in 4096 of
+// inexact results, is computed again in extended precision.
+#ifndef FORMIX_DOUBLEARITHMETIC_H
+#define FORMIX_DOUBLEARITHMETIC_H
+
+#include "EvalError.h"
+#include "FastPaths.h"
+#include "Real6Double.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace formix {
+
+// v brought back to six bytes under the guard (Guard.h), held in a double.
+double GuardedExtended(long double v);
+
+namespace double_rounding {
+
+using namespace real6_double;
+
+constexpr uint64_t kSmallestMagnitude = uint64_t{1023 - 128} << kFractionBits; // 2^-128
+constexpr uint64_t kOverflowMagnitude = uint64_t{1023 + 127} << kFractionBits; // 2^127
+constexpr uint64_t kImplicitBit = uint64_t{1} << kFractionBits;
+// The rounding bit, the 41st of the significand, and the bits below it.
+constexpr uint64_t kRoundingBit = uint64_t{1} << (kDroppedBits - 1);
+constexpr uint64_t kBelowRoundingBit = kRoundingBit - 1;
+constexpr uint64_t kNotKept = (kRoundingBit << 1) - 1;
+
+// The significand of a non-zero v as a whole number, without its trailing zero bits.
+inline uint64_t OddSignificand(double v) {
+    const uint64_t bits = std::bit_cast<uint64_t>(v);
+    const uint64_t significand = (bits & kFractionMask) | kImplicitBit;
+    return significand >> std::countr_zero(significand);
+}
+
+// a * b fits 53 bits.
+inline bool ProductIsExact(uint64_t oddA, uint64_t oddB) {
+    return static_cast<unsigned __int128>(oddA) * oddB >> 53 == 0;
+}
+
+} // namespace double_rounding
+
+// Whether p lies on a boundary of the rounding to six bytes.
+inline bool OnRoundingBoundary(double p) {
+    using namespace double_rounding;
+    return (std::bit_cast<uint64_t>(p) & kBelowRoundingBit) == 0;
+}
+
+// p rounded to six bytes as ToReal6 rounds, under the guard: an overflow flags code 3 and gives
+// 0; a magnitude below 2^-128 gives +0.
+inline double RoundToReal6(double p) {
+    using namespace double_rounding;
+    const uint64_t bits = std::bit_cast<uint64_t>(p);
+    uint64_t magnitude = bits & kMagnitudeMask;
+    if (magnitude < kSmallestMagnitude) {
+        return 0.0;
+    }
+    magnitude = (magnitude + kRoundingBit) & ~kNotKept;
+    if (magnitude >= kOverflowMagnitude) {
+        EvalErrorCode = kOverflow;
+        return 0.0;
+    }
+    return std::bit_cast<double>(magnitude | (bits & kSignBit));
+}
+
+inline double AddReal6(double a, double b) {
+    if constexpr (kFastPaths) {
+        const double p = a + b;
+        // An exact sum gives both operands back. An inexact one does not give back the smaller:
+        // the sum minus the larger is then exact, so it is the smaller plus the rounding error.
+        if (!OnRoundingBoundary(p) || (p - a == b && p - b == a)) {
+            return RoundToReal6(p);
+        }
+    }
+    return GuardedExtended(static_cast<long double>(a) + static_cast<long double>(b));
+}
+
+inline double SubReal6(double a, double b) {
+    if constexpr (kFastPaths) {
+        const double p = a - b;
+        // As for the sum, with -b.
+        if (!OnRoundingBoundary(p) || (p + b == a && a - p == b)) {
+            return RoundToReal6(p);
+        }
+    }
+    return GuardedExtended(static_cast<long double>(a) - static_cast<long double>(b));
+}
+
+inline double MulReal6(double a, double b) {
+    if constexpr (kFastPaths) {
+        using namespace double_rounding;
+        const double p = a * b;
+        // Exact when the product of the odd significands fits the double's 53 bits.
+        if (!OnRoundingBoundary(p) || p == 0.0 ||
+            ProductIsExact(OddSignificand(a), OddSignificand(b))) {
+            return RoundToReal6(p);
+        }
+    }
+    return GuardedExtended(static_cast<long double>(a) * static_cast<long double>(b));
+}
+
+// A zero divisor flags code 2 and gives 0 before anything is divided.
+inline double DivReal6(double a, double b) {
+    if (b == 0.0) {
+        EvalErrorCode = kDivisionByZero;
+        return 0.0;
+    }
+    if constexpr (kFastPaths) {
+        using namespace double_rounding;
+        const double p = a / b;
+        // Exact when p * b is a: the odd significands multiply up, and p within a rounding of a / b
+        // leaves no room for another power of two.
+        if (!OnRoundingBoundary(p) || p == 0.0 ||
+            static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(b) ==
+                OddSignificand(a)) {
+            return RoundToReal6(p);
+        }
+    }
+    return GuardedExtended(static_cast<long double>(a) / static_cast<long double>(b));
+}
+
+// The square root of a >= 0.
+inline double SqrtReal6(double a) {
+    if constexpr (kFastPaths) {
+        using namespace double_rounding;
+        const double p = std::sqrt(a);
+        // Exact when p * p is a, as for the quotient.
+        if (!OnRoundingBoundary(p) || p == 0.0 ||
+            static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(p) ==
+                OddSignificand(a)) {
+            return RoundToReal6(p);
+        }
+    }
+    return GuardedExtended(std::sqrt(static_cast<long double>(a)));
+}
+
+} // namespace formix
+
+#endif

@@ -1,0 +1,76 @@
+// A six-byte real held in a double. A double holds every six-byte value exactly: 40 significant
+// bits and binary exponents from -128 to 126 fit its 53 bits and its range.
+#ifndef FORMIX_REAL6DOUBLE_H
+#define FORMIX_REAL6DOUBLE_H
+
+#include "formix.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace formix {
+
+namespace real6_double {
+
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
+constexpr uint64_t kMagnitudeMask = ~kSignBit;
+constexpr int kFractionBits = 52;
+constexpr uint64_t kFractionMask = (uint64_t{1} << kFractionBits) - 1;
+// The double exponent of 2^(e - 129) is e + this, for a six-byte exponent byte e.
+constexpr uint64_t kBiasDifference = 1023 - 129;
+// A six-byte real keeps 39 fraction bits; a double has 13 more below them.
+constexpr int kSixByteFractionBits = 39;
+constexpr int kDroppedBits = kFractionBits - kSixByteFractionBits;
+constexpr uint64_t kSixByteFractionMask = (uint64_t{1} << kSixByteFractionBits) - 1;
+
+} // namespace real6_double
+
+// The six bytes as one number, byte 0 in the low bits.
+inline uint64_t Real6Word(const Real6 &value) {
+    return uint64_t{value.bytes[0]} | uint64_t{value.bytes[1]} << 8 |
+           uint64_t{value.bytes[2]} << 16 | uint64_t{value.bytes[3]} << 24 |
+           uint64_t{value.bytes[4]} << 32 | uint64_t{value.bytes[5]} << 40;
+}
+
+// The six bytes of a number, byte 0 from the low bits. The bytes are copied from the word in
+// memory, which the compiler keeps in registers, rather than stored one by one: a six-byte
+// return value assembled from single bytes would be read back before the stores have landed.
+inline Real6 Real6FromWord(uint64_t word) {
+    static_assert(std::endian::native == std::endian::little);
+    Real6 value;
+    std::memcpy(value.bytes, &word, sizeof value.bytes);
+    return value;
+}
+
+// The exact value of a six-byte real; an exponent byte of 0 is +0.
+inline double Real6ToDouble(const Real6 &value) {
+    using namespace real6_double;
+    const uint64_t word = Real6Word(value);
+    const uint64_t exponent = word & 0xFF;
+    if (exponent == 0) {
+        return 0.0;
+    }
+    const uint64_t sign = (word >> 47) << 63;
+    const uint64_t fraction = (word >> 8) & kSixByteFractionMask;
+    return std::bit_cast<double>(sign | ((exponent + kBiasDifference) << kFractionBits) |
+                                 (fraction << kDroppedBits));
+}
+
+// The six bytes of a double that holds a six-byte value (0 or a value that the rounding to six
+// bytes has produced); either zero gives +0.
+inline Real6 DoubleToReal6(double value) {
+    using namespace real6_double;
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const uint64_t magnitude = bits & kMagnitudeMask;
+    if (magnitude == 0) {
+        return Real6FromWord(0);
+    }
+    const uint64_t exponent = (magnitude >> kFractionBits) - kBiasDifference;
+    const uint64_t fraction = (bits >> kDroppedBits) & kSixByteFractionMask;
+    return Real6FromWord(exponent | fraction << 8 | (bits >> 63) << 47);
+}
+
+} // namespace formix
+
+#endif
