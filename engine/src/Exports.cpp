@@ -3,10 +3,12 @@
 #include "AngleMode.h"
 #include "CompileError.h"
 #include "EvalError.h"
+#include "EvalProgram.h"
 #include "FormatReal.h"
 #include "FormulaTable.h"
 #include "Parser.h"
 #include "Real6.h"
+#include "Real6Double.h"
 #include "StandardSymbols.h"
 #include "formix.h"
 
@@ -105,8 +107,16 @@ void COMPILE(FormulaHandle handle, const CountedString *expr) {
     const CountedString text = CopyOnEntry(expr);
     // A code that a failed CALC left unfetched must not fail this compile.
     CompileErrorCode = kNoCompileError;
+    formula->program.reset();
     formula->tree.reset();
     formula->tree = ParseFormula(text, formula->symbols.get());
+    if (CompileErrorCode == kNoCompileError) {
+        formula->program = EvalProgram::Lay(*formula->tree);
+        if (formula->program == nullptr) {
+            formula->tree.reset();
+            CompileErrorCode = kOutOfMemory;
+        }
+    }
     if (CompileErrorCode != kNoCompileError) {
         formula->errorText = CompileErrorMessage();
     }
@@ -117,9 +127,14 @@ void DEFVAR(FormulaHandle handle, const CountedString *name, Real6 value) {
     if (formula == nullptr) {
         return;
     }
-    const CountedString text = CopyOnEntry(name);
-    const std::string_view kept(text.text, std::min<size_t>(text.length, kVariableNameLimit));
-    formula->symbols->SetVariable(kept, value);
+    // Only the first 20 characters of a name count; they are all that is copied.
+    char kept[kVariableNameLimit];
+    size_t length = 0;
+    if (name != nullptr) {
+        length = std::min<size_t>(name->length, kVariableNameLimit);
+        std::memcpy(kept, name->text, length);
+    }
+    formula->symbols->SetVariable(std::string_view(kept, length), value);
 }
 
 void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {
@@ -129,16 +144,16 @@ void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {
         WriteBool(error, true);
         return;
     }
-    Real6 result = kReal6Zero;
+    double result = 0.0;
     if (formula->tree == nullptr) {
         formula->errorText = CompileErrorText(kNothingToCompute);
     } else {
-        result = formula->tree->Eval();
+        result = formula->program->Run();
         if (TakeEvalError()) {
             formula->errorText = EvalErrorMessage();
         }
     }
-    WriteReal(value, result);
+    WriteReal(value, DoubleToReal6(result));
     WriteBool(error, formula->tree == nullptr || HasPendingText(*formula));
 }
 

@@ -2,6 +2,7 @@
 #ifndef FORMIX_FORMULATABLE_H
 #define FORMIX_FORMULATABLE_H
 
+#include "EvalProgram.h"
 #include "Node.h"
 #include "SymbolTable.h"
 #include "formix.h"
@@ -15,6 +16,8 @@ struct Formula {
     std::unique_ptr<SymbolTable> symbols;
     // None before the first compile and after a failed one.
     std::unique_ptr<Node> tree;
+    // The tree laid out for EVAL; there is one whenever there is a tree.
+    std::unique_ptr<EvalProgram> program;
     // The pending message; empty means none.
     CountedString errorText{};
 };

@@ -5,8 +5,8 @@
 
 namespace formix {
 
-Node::Node(uint8_t childCount)
-    : childCount(childCount),
+Node::Node(NodeKind kind, uint8_t childCount)
+    : kind(kind), childCount(childCount),
       children(childCount == 0 ? nullptr : std::make_unique<std::unique_ptr<Node>[]>(childCount)) {}
 
 Node::~Node() = default;

@@ -10,10 +10,13 @@
 
 namespace formix {
 
+// What a node is, for the evaluation program (EvalProgram.h) that lays a tree out.
+enum class NodeKind : uint8_t { Constant, Variable, Function, Operator };
+
 class Node {
   public:
-    // A node with childCount empty child slots (no array when there are none).
-    explicit Node(uint8_t childCount);
+    // A node of that kind with childCount empty child slots (no array when there are none).
+    Node(NodeKind kind, uint8_t childCount);
     // Destroys the whole subtree.
     virtual ~Node();
     Node(const Node &) = delete;
@@ -28,20 +31,25 @@ class Node {
     // Stores node in slot 1 or 2, destroying the node that was there.
     void SetChild(int index, std::unique_ptr<Node> node);
 
-  protected:
+    NodeKind Kind() const { return kind; }
+    // The child in slot 1 or 2, which must be filled.
     const Node &Child(int index) const { return *children[index - 1]; }
+
+  protected:
     // Child slot index of other, copied into this node's slot.
     void CopyChild(int index, const Node &other);
 
   private:
+    NodeKind kind;
     uint8_t childCount;
     std::unique_ptr<std::unique_ptr<Node>[]> children;
 };
 
 class ConstantNode final : public Node {
   public:
-    explicit ConstantNode(Real6 value) : Node(0), value(value) {}
+    explicit ConstantNode(Real6 value) : Node(NodeKind::Constant, 0), value(value) {}
     Real6 Eval() const override { return value; }
+    Real6 Value() const { return value; }
     std::unique_ptr<Node> Copy() const override;
 
   private:
@@ -51,8 +59,9 @@ class ConstantNode final : public Node {
 // Reads a value held in a symbol table, which outlives the tree.
 class VariableNode final : public Node {
   public:
-    explicit VariableNode(const Real6 *source) : Node(0), source(source) {}
+    explicit VariableNode(const Real6 *source) : Node(NodeKind::Variable, 0), source(source) {}
     Real6 Eval() const override { return *source; }
+    const Real6 *Source() const { return source; }
     std::unique_ptr<Node> Copy() const override;
 
   private:
@@ -62,8 +71,10 @@ class VariableNode final : public Node {
 // A one-argument function applied to child 1.
 class FunctionNode final : public Node {
   public:
-    explicit FunctionNode(RealFunction function) : Node(1), function(function) {}
+    explicit FunctionNode(RealFunction function)
+        : Node(NodeKind::Function, 1), function(function) {}
     Real6 Eval() const override;
+    RealFunction Function() const { return function; }
     std::unique_ptr<Node> Copy() const override;
 
   private:
@@ -73,8 +84,10 @@ class FunctionNode final : public Node {
 // An operation on child 1 (left) and child 2 (right).
 class OperatorNode final : public Node {
   public:
-    explicit OperatorNode(RealOperation operation) : Node(2), operation(operation) {}
+    explicit OperatorNode(RealOperation operation)
+        : Node(NodeKind::Operator, 2), operation(operation) {}
     Real6 Eval() const override;
+    RealOperation Operation() const { return operation; }
     std::unique_ptr<Node> Copy() const override;
 
   private:
