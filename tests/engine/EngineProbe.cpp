@@ -1,0 +1,113 @@
+// Compiled twice: once against the engine as shipped, defining FastEngine, and once with the
+// engine's plain build, whose namespace is formix_plain, defining PlainEngine (the CMake file
+// sets ENGINE_PROBE to the name).
+#include "EngineProbe.h"
+
+#include "AngleMode.h"
+#include "Arithmetic.h"
+#include "CompileError.h"
+#include "DecimalConversion.h"
+#include "EvalError.h"
+#include "EvalProgram.h"
+#include "Parser.h"
+#include "Real6Double.h"
+#include "StandardSymbols.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace formix_test {
+namespace {
+
+// What a ProbeFormula points to in this build.
+struct Compiled {
+    std::unique_ptr<formix::SymbolTable> table;
+    std::unique_ptr<formix::Node> tree;
+    std::unique_ptr<formix::EvalProgram> program;
+    formix::SymbolEntry *x;
+};
+
+Compiled *Of(ProbeFormula *formula) {
+    return reinterpret_cast<Compiled *>(formula);
+}
+
+// The outcome of a computation that has just run, leaving the error code cleared.
+Outcome Taken(Real6 value) {
+    const Outcome outcome{value, formix::EvalErrorCode};
+    formix::EvalErrorCode = formix::kNoEvalError;
+    return outcome;
+}
+
+void SetDegrees(bool degrees) {
+    formix::AngleMode = degrees ? formix::kDegrees : formix::kRadians;
+}
+
+Outcome Call(std::string_view name, Real6 x) {
+    // Looked up once per name: the bodies are plain functions.
+    static const std::unique_ptr<formix::SymbolTable> table = formix::NewStandardSymbolTable();
+    static std::map<std::string, formix::RealFunction, std::less<>> bodies;
+    auto found = bodies.find(name);
+    if (found == bodies.end()) {
+        const formix::SymbolEntry *entry = table->FindSymbol(name);
+        found = bodies.emplace(std::string(name), entry->payload.function).first;
+    }
+    return Taken(found->second(x));
+}
+
+Outcome Operate(char op, Real6 a, Real6 b) {
+    switch (op) {
+    case '+':
+        return Taken(formix::RealAdd(a, b));
+    case '-':
+        return Taken(formix::RealSub(a, b));
+    case '*':
+        return Taken(formix::RealMul(a, b));
+    case '/':
+        return Taken(formix::RealDiv(a, b));
+    default:
+        return Taken(formix::RealPow(a, b));
+    }
+}
+
+ProbeFormula *Compile(const CountedString &text) {
+    auto formula = std::make_unique<Compiled>();
+    formula->table = formix::NewStandardSymbolTable();
+    formula->table->SetVariable("X", Real6{});
+    formula->x = formula->table->FindSymbol("X");
+    formix::CompileErrorCode = formix::kNoCompileError;
+    formula->tree = formix::ParseFormula(text, formula->table.get());
+    formix::CompileErrorCode = formix::kNoCompileError;
+    if (formula->tree == nullptr) {
+        return nullptr;
+    }
+    formula->program = formix::EvalProgram::Lay(*formula->tree);
+    return reinterpret_cast<ProbeFormula *>(formula.release());
+}
+
+Outcome EvaluateTree(ProbeFormula *formula, Real6 x) {
+    Of(formula)->x->payload.value = x;
+    return Taken(Of(formula)->tree->Eval());
+}
+
+Outcome RunProgram(ProbeFormula *formula, Real6 x) {
+    Of(formula)->x->payload.value = x;
+    return Taken(formix::DoubleToReal6(Of(formula)->program->Run()));
+}
+
+void Release(ProbeFormula *formula) {
+    delete Of(formula);
+}
+
+bool ConvertDecimal(std::string_view digits, int scale, Real6 *result) {
+    return formix::DecimalToReal6(digits, scale, *result);
+}
+
+} // namespace
+
+EngineProbe ENGINE_PROBE() {
+    return EngineProbe{SetDegrees,   Call,       Operate, Compile,
+                       EvaluateTree, RunProgram, Release, ConvertDecimal};
+}
+
+} // namespace formix_test
