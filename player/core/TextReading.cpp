@@ -22,6 +22,12 @@ struct FileCloser {
 } // namespace
 
 bool ReadFileBytes(const std::string &path, std::string &bytes) {
+    // A device may never end (/dev/zero) and a pipe may never open: only a regular file, or a
+    // link to one, is read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         return false;
@@ -68,12 +74,6 @@ std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength)
 }
 
 bool ReadTextFileLines(const std::string &path, std::vector<std::string> &lines) {
-    // A device may never end (/dev/zero) and a pipe may never open: only a regular file, or a
-    // link to one, is read as text.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
-    }
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
         return false;

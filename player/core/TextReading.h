@@ -14,7 +14,8 @@ inline constexpr size_t kMaxLineLength = 255;
 // The character sets in which a problem file may be written.
 enum class TextEncoding { CodePage850, Utf8 };
 
-// The whole content of a file; false when it cannot be opened or read (a folder among them).
+// The whole content of a regular file (or of a link to one); false when it is not one (a folder,
+// a device, a pipe) or cannot be opened or read.
 bool ReadFileBytes(const std::string &path, std::string &bytes);
 
 // The bytes of a file up to its first Ctrl-Z (byte 26), or all of them.
