@@ -1,18 +1,26 @@
 #include "AngleMode.h"
 
-#include "Arithmetic.h"
+#include "DoubleArithmetic.h"
+#include "Real6Double.h"
 #include "RealConstants.h"
 
 namespace formix {
 
 uint16_t AngleMode = kRadians;
 
-Real6 DegreesToRadians(Real6 x) {
-    return RealDiv(RealMul(x, kPi), kHundredEighty);
+namespace {
+
+constexpr double kPiValue = Real6ToDouble(kPi);
+constexpr double kHundredEightyValue = Real6ToDouble(kHundredEighty);
+
+} // namespace
+
+double DegreesToRadians(double x) {
+    return DivReal6(MulReal6(x, kPiValue), kHundredEightyValue);
 }
 
-Real6 RadiansToDegrees(Real6 x) {
-    return RealDiv(RealMul(x, kHundredEighty), kPi);
+double RadiansToDegrees(double x) {
+    return DivReal6(MulReal6(x, kHundredEightyValue), kPiValue);
 }
 
 } // namespace formix

@@ -18,9 +18,10 @@ inline bool InDegrees() {
     return AngleMode != kRadians;
 }
 
-// (x * PI) / 180 and (x * 180) / PI with the checked operators, whatever the angle unit.
-Real6 DegreesToRadians(Real6 x);
-Real6 RadiansToDegrees(Real6 x);
+// (x * PI) / 180 and (x * 180) / PI with the checked operators, whatever the angle unit, on
+// six-byte values held in doubles (Real6Double.h).
+double DegreesToRadians(double x);
+double RadiansToDegrees(double x);
 
 } // namespace formix
 

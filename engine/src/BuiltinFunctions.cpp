@@ -3,9 +3,9 @@
 #include "AngleMode.h"
 #include "Arithmetic.h"
 #include "DoubleArithmetic.h"
+#include "DoubleBodies.h"
 #include "EvalError.h"
 #include "Guard.h"
-#include "Primitives.h"
 #include "Random.h"
 #include "Real6.h"
 #include "RealConstants.h"
@@ -36,9 +36,9 @@ Real6 OneMinusSquare(Real6 x) {
     return RealSub(kOne, CAR(x));
 }
 
-// A primitive applied to the exact value of x.
-Real6 Apply(double (*primitive)(double), Real6 x) {
-    return DoubleToReal6(primitive(Real6ToDouble(x)));
+// A body on doubles applied to the exact value of x.
+Real6 OnDouble(DoubleFunction body, Real6 x) {
+    return DoubleToReal6(body(Real6ToDouble(x)));
 }
 
 } // namespace
@@ -96,30 +96,23 @@ Real6 CAR(Real6 x) {
 }
 
 Real6 RAC(Real6 x) {
-    if (IsNegative(x)) {
-        EvalErrorCode = kInvalidOperation;
-        return kReal6Zero;
-    }
-    return Apply(SqrtReal6, x);
+    return OnDouble(SquareRootBody, x);
 }
 
 Real6 SIN(Real6 x) {
-    const Real6 angle = InDegrees() ? DegreesToRadians(x) : x;
-    return Apply(SinePrimitive, angle);
+    return OnDouble(SineBody, x);
 }
 
 Real6 COS(Real6 x) {
-    const Real6 angle = InDegrees() ? DegreesToRadians(x) : x;
-    return Apply(CosinePrimitive, angle);
+    return OnDouble(CosineBody, x);
+}
+
+Real6 TAN(Real6 x) {
+    return OnDouble(TangentBody, x);
 }
 
 // The steps of the composed bodies below run in the order written (hence the named
 // intermediates): a failing step's code replaces the one before it.
-Real6 TAN(Real6 x) {
-    const Real6 sine = SIN(x);
-    const Real6 cosine = COS(x);
-    return RealDiv(sine, cosine);
-}
 
 Real6 ARCSIN(Real6 x) {
     if (Equals(x, 1.0)) {
@@ -143,8 +136,7 @@ Real6 ARCCOS(Real6 x) {
 }
 
 Real6 ARCTAN(Real6 x) {
-    const Real6 t = Apply(ArcTangentPrimitive, x);
-    return InDegrees() ? RadiansToDegrees(t) : t;
+    return OnDouble(ArcTangentBody, x);
 }
 
 Real6 SH(Real6 x) {
@@ -190,15 +182,11 @@ Real6 ARGTH(Real6 x) {
 }
 
 Real6 EXP(Real6 x) {
-    return Apply(ExponentialPrimitive, x);
+    return OnDouble(ExponentialBody, x);
 }
 
 Real6 LN(Real6 x) {
-    if (IsZero(x) || IsNegative(x)) {
-        EvalErrorCode = kInvalidOperation;
-        return kReal6Zero;
-    }
-    return Apply(LogarithmPrimitive, x);
+    return OnDouble(LogarithmBody, x);
 }
 
 Real6 LOG(Real6 x) {

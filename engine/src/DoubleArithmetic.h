@@ -20,6 +20,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <emmintrin.h>
 
 namespace formix {
 
@@ -30,8 +31,6 @@ namespace double_rounding {
 
 using namespace real6_double;
 
-constexpr uint64_t kSmallestMagnitude = uint64_t{1023 - 128} << kFractionBits; // 2^-128
-constexpr uint64_t kOverflowMagnitude = uint64_t{1023 + 127} << kFractionBits; // 2^127
 constexpr uint64_t kImplicitBit = uint64_t{1} << kFractionBits;
 // The rounding bit, the 41st of the significand, and the bits below it.
 constexpr uint64_t kRoundingBit = uint64_t{1} << (kDroppedBits - 1);
@@ -59,28 +58,38 @@ inline bool OnRoundingBoundary(double p) {
 }
 
 // p rounded to six bytes as ToReal6 rounds, under the guard: an overflow flags code 3 and gives
-// 0; a magnitude below 2^-128 gives +0.
+// 0; a magnitude below 2^-128 gives +0. The rounding adds the rounding bit and clears it and the
+// bits below: a carry rounds up, into the exponent when it must. It works in the vector unit,
+// where p already is: the comparisons only steer branches, so the value goes from one operation
+// to the next in three instructions.
 inline double RoundToReal6(double p) {
     using namespace double_rounding;
-    const uint64_t bits = std::bit_cast<uint64_t>(p);
-    uint64_t magnitude = bits & kMagnitudeMask;
-    if (magnitude < kSmallestMagnitude) {
+    const __m128i bits = _mm_castpd_si128(_mm_set_sd(p));
+    const __m128i rounded =
+        _mm_and_si128(_mm_add_epi64(bits, _mm_set1_epi64x(static_cast<int64_t>(kRoundingBit))),
+                      _mm_set1_epi64x(static_cast<int64_t>(~kNotKept)));
+    const double r = _mm_cvtsd_f64(_mm_castsi128_pd(rounded));
+    if (std::fabs(p) < 0x1p-128) {
         return 0.0;
     }
-    magnitude = (magnitude + kRoundingBit) & ~kNotKept;
-    if (magnitude >= kOverflowMagnitude) {
+    if (std::fabs(r) >= 0x1p127) {
         EvalErrorCode = kOverflow;
         return 0.0;
     }
-    return std::bit_cast<double>(magnitude | (bits & kSignBit));
+    return r;
 }
+
+// Each operation below tests whether p needs the extended computation with no branch but one,
+// taken only then: a test that could go either way on each operation would cost more than it
+// saves.
 
 inline double AddReal6(double a, double b) {
     if constexpr (kFastPaths) {
         const double p = a + b;
         // An exact sum gives both operands back. An inexact one does not give back the smaller:
         // the sum minus the larger is then exact, so it is the smaller plus the rounding error.
-        if (!OnRoundingBoundary(p) || (p - a == b && p - b == a)) {
+        const bool exact = (p - a == b) & (p - b == a);
+        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -91,7 +100,8 @@ inline double SubReal6(double a, double b) {
     if constexpr (kFastPaths) {
         const double p = a - b;
         // As for the sum, with -b.
-        if (!OnRoundingBoundary(p) || (p + b == a && a - p == b)) {
+        const bool exact = (p + b == a) & (a - p == b);
+        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -102,9 +112,10 @@ inline double MulReal6(double a, double b) {
     if constexpr (kFastPaths) {
         using namespace double_rounding;
         const double p = a * b;
-        // Exact when the product of the odd significands fits the double's 53 bits.
-        if (!OnRoundingBoundary(p) || p == 0.0 ||
-            ProductIsExact(OddSignificand(a), OddSignificand(b))) {
+        // Exact when the product of the odd significands fits the double's 53 bits (a zero
+        // operand has an odd significand of 1).
+        const bool exact = ProductIsExact(OddSignificand(a), OddSignificand(b)) | (p == 0.0);
+        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -113,7 +124,7 @@ inline double MulReal6(double a, double b) {
 
 // A zero divisor flags code 2 and gives 0 before anything is divided.
 inline double DivReal6(double a, double b) {
-    if (b == 0.0) {
+    if (b == 0.0) [[unlikely]] {
         EvalErrorCode = kDivisionByZero;
         return 0.0;
     }
@@ -122,9 +133,10 @@ inline double DivReal6(double a, double b) {
         const double p = a / b;
         // Exact when p * b is a: the odd significands multiply up, and p within a rounding of a / b
         // leaves no room for another power of two.
-        if (!OnRoundingBoundary(p) || p == 0.0 ||
-            static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(b) ==
-                OddSignificand(a)) {
+        const bool exact = (static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(b) ==
+                            OddSignificand(a)) |
+                           (p == 0.0);
+        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -137,9 +149,10 @@ inline double SqrtReal6(double a) {
         using namespace double_rounding;
         const double p = std::sqrt(a);
         // Exact when p * p is a, as for the quotient.
-        if (!OnRoundingBoundary(p) || p == 0.0 ||
-            static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(p) ==
-                OddSignificand(a)) {
+        const bool exact = (static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(p) ==
+                            OddSignificand(a)) |
+                           (p == 0.0);
+        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
             return RoundToReal6(p);
         }
     }

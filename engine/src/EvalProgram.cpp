@@ -13,100 +13,233 @@
 
 namespace formix {
 
-// Walks a tree twice: once to count its steps and the depth of its stack, once to write them.
+// The value being computed is "acc"; "pop" takes the operand pushed last.
+enum class EvalProgram::Operation : uint8_t {
+    Constant, // push acc; acc := constant
+    Variable, // push acc; acc := *source
+    // acc := pop op acc
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Operator, // acc := operation(pop, acc), six-byte operation
+    // acc := acc op constant, acc op *source
+    AddConstant,
+    SubtractConstant,
+    MultiplyConstant,
+    DivideConstant,
+    AddVariable,
+    SubtractVariable,
+    MultiplyVariable,
+    DivideVariable,
+    // acc := constant op acc, *source op acc, where the order matters
+    ConstantSubtract,
+    ConstantDivide,
+    VariableSubtract,
+    VariableDivide,
+    // acc := f(acc)
+    Negate,
+    Square,
+    RepeatedPower, // acc ^ exponent, a whole number by a constant, |n| <= 99
+    DoubleBody,
+    Function,
+};
+
+struct EvalProgram::Step {
+    Operation operation;
+    union {
+        double constant;
+        const Real6 *source;
+        RealFunction function;
+        RealOperation operator_;
+        DoubleFunction body;
+        int32_t exponent;
+    };
+};
+
+namespace {
+
+using Operation = EvalProgram::Operation;
+
+// The four operators that the program computes in place, by their six-byte operation.
+struct InPlace {
+    RealOperation operation;
+    Operation withStack, withConstant, withVariable, constantFirst, variableFirst;
+};
+
+// Addition and multiplication commute, bit for bit: a leaf on the left is read as on the right.
+const InPlace kInPlace[] = {
+    {RealAdd, Operation::Add, Operation::AddConstant, Operation::AddVariable,
+     Operation::AddConstant, Operation::AddVariable},
+    {RealSub, Operation::Subtract, Operation::SubtractConstant, Operation::SubtractVariable,
+     Operation::ConstantSubtract, Operation::VariableSubtract},
+    {RealMul, Operation::Multiply, Operation::MultiplyConstant, Operation::MultiplyVariable,
+     Operation::MultiplyConstant, Operation::MultiplyVariable},
+    {RealDiv, Operation::Divide, Operation::DivideConstant, Operation::DivideVariable,
+     Operation::ConstantDivide, Operation::VariableDivide},
+};
+
+const InPlace *InPlaceOf(RealOperation operation) {
+    for (const InPlace &candidate : kInPlace) {
+        if (candidate.operation == operation) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+bool IsLeaf(const Node &node) {
+    return node.Kind() == NodeKind::Constant || node.Kind() == NodeKind::Variable;
+}
+
+// The exponent of a power whose right operand is a constant whole number from -99 to 99, which
+// RealPow applies by repeated multiplication; none otherwise.
+const ConstantNode *WholeExponent(const OperatorNode &node) {
+    if (node.Operation() != RealPow || node.Child(2).Kind() != NodeKind::Constant) {
+        return nullptr;
+    }
+    const auto &exponent = static_cast<const ConstantNode &>(node.Child(2));
+    const double y = Real6ToDouble(exponent.Value());
+    return y == std::trunc(y) && std::fabs(y) <= 99.0 ? &exponent : nullptr;
+}
+
+// How an operator node is laid out.
+enum class Form { Stack, RightLeaf, LeftLeaf, WholePower };
+
+Form FormOf(const OperatorNode &node) {
+    if (WholeExponent(node) != nullptr) {
+        return Form::WholePower;
+    }
+    if (InPlaceOf(node.Operation()) != nullptr) {
+        if (IsLeaf(node.Child(2))) {
+            return Form::RightLeaf;
+        }
+        if (IsLeaf(node.Child(1))) {
+            return Form::LeftLeaf;
+        }
+    }
+    return Form::Stack;
+}
+
+} // namespace
+
+// Walks a tree twice: once to count its steps, once to write them and measure the stack.
 class EvalProgram::Layout {
   public:
-    void Count(const Node &node, int depth) {
-        ++count;
-        maxDepth = std::max(maxDepth, depth + 1);
+    int Count(const Node &node) const {
         switch (node.Kind()) {
         case NodeKind::Constant:
         case NodeKind::Variable:
-            return;
+            return 1;
         case NodeKind::Function:
-            Count(node.Child(1), depth);
-            return;
+            return Count(node.Child(1)) + 1;
         case NodeKind::Operator:
-            Count(node.Child(1), depth);
-            if (WholeExponent(node) == nullptr) {
-                Count(node.Child(2), depth + 1);
+            switch (FormOf(static_cast<const OperatorNode &>(node))) {
+            case Form::WholePower:
+                return Count(node.Child(1)) + 1;
+            case Form::RightLeaf:
+                return Count(node.Child(1)) + 1;
+            case Form::LeftLeaf:
+                return Count(node.Child(2)) + 1;
+            case Form::Stack:
+                return Count(node.Child(1)) + Count(node.Child(2)) + 1;
             }
-            return;
         }
+        return 0;
     }
 
-    void Write(const Node &node, Step *&out) {
-        Step &step = *out;
+    void Write(const Node &node) {
         switch (node.Kind()) {
         case NodeKind::Constant:
-            step.operation = Operation::Constant;
-            step.constant = Real6ToDouble(static_cast<const ConstantNode &>(node).Value());
-            break;
+            Push(Operation::Constant).constant =
+                Real6ToDouble(static_cast<const ConstantNode &>(node).Value());
+            return;
         case NodeKind::Variable:
-            step.operation = Operation::Variable;
-            step.source = static_cast<const VariableNode &>(node).Source();
-            break;
+            Push(Operation::Variable).source = static_cast<const VariableNode &>(node).Source();
+            return;
         case NodeKind::Function:
-            WriteFunction(static_cast<const FunctionNode &>(node), out);
+            WriteFunction(static_cast<const FunctionNode &>(node));
             return;
         case NodeKind::Operator:
-            WriteOperator(static_cast<const OperatorNode &>(node), out);
+            WriteOperator(static_cast<const OperatorNode &>(node));
             return;
         }
-        ++out;
     }
 
-    int count = 0;
-    int maxDepth = 0;
+    Step *out = nullptr;
+    int held = 0;     // operands pushed and not yet popped
+    int mostHeld = 0; // the room that the stack needs
 
   private:
-    // The exponent of a power whose right operand is a constant whole number that RealPow
-    // applies by repeated multiplication; none otherwise.
-    static const ConstantNode *WholeExponent(const Node &node) {
-        const auto &power = static_cast<const OperatorNode &>(node);
-        if (power.Operation() != RealPow || power.Child(2).Kind() != NodeKind::Constant) {
-            return nullptr;
-        }
-        const auto &exponent = static_cast<const ConstantNode &>(power.Child(2));
-        const double y = Real6ToDouble(exponent.Value());
-        return y == std::trunc(y) && std::fabs(y) <= 99.0 ? &exponent : nullptr;
-    }
-
-    void WriteFunction(const FunctionNode &node, Step *&out) {
-        Write(node.Child(1), out);
+    Step &Next(Operation operation) {
         Step &step = *out++;
-        if (node.Function() == RealNeg) {
-            step.operation = Operation::Negate;
-        } else if (node.Function() == CAR) {
-            step.operation = Operation::Square;
+        step.operation = operation;
+        return step;
+    }
+
+    Step &Push(Operation operation) {
+        mostHeld = std::max(mostHeld, ++held);
+        return Next(operation);
+    }
+
+    Step &Pop(Operation operation) {
+        --held;
+        return Next(operation);
+    }
+
+    // A leaf read by the step of its operator.
+    static void Operand(Step &step, const Node &leaf) {
+        if (leaf.Kind() == NodeKind::Constant) {
+            step.constant = Real6ToDouble(static_cast<const ConstantNode &>(leaf).Value());
         } else {
-            step.operation = Operation::Function;
-            step.function = node.Function();
+            step.source = static_cast<const VariableNode &>(leaf).Source();
         }
     }
 
-    void WriteOperator(const OperatorNode &node, Step *&out) {
-        Write(node.Child(1), out);
-        if (const ConstantNode *exponent = WholeExponent(node)) {
-            Step &step = *out++;
-            step.operation = Operation::RepeatedPower;
-            step.exponent = static_cast<int32_t>(Real6ToDouble(exponent->Value()));
+    void WriteFunction(const FunctionNode &node) {
+        Write(node.Child(1));
+        const RealFunction function = node.Function();
+        if (function == RealNeg) {
+            Next(Operation::Negate);
+        } else if (function == CAR) {
+            Next(Operation::Square);
+        } else if (const DoubleFunction body = DoubleBodyOf(function)) {
+            Next(Operation::DoubleBody).body = body;
+        } else {
+            Next(Operation::Function).function = function;
+        }
+    }
+
+    void WriteOperator(const OperatorNode &node) {
+        const InPlace *inPlace = InPlaceOf(node.Operation());
+        switch (FormOf(node)) {
+        case Form::WholePower:
+            Write(node.Child(1));
+            Next(Operation::RepeatedPower).exponent =
+                static_cast<int32_t>(Real6ToDouble(WholeExponent(node)->Value()));
+            return;
+        case Form::RightLeaf: {
+            Write(node.Child(1));
+            const bool constant = node.Child(2).Kind() == NodeKind::Constant;
+            Operand(Next(constant ? inPlace->withConstant : inPlace->withVariable), node.Child(2));
             return;
         }
-        Write(node.Child(2), out);
-        Step &step = *out++;
-        const RealOperation operation = node.Operation();
-        if (operation == RealAdd) {
-            step.operation = Operation::Add;
-        } else if (operation == RealSub) {
-            step.operation = Operation::Subtract;
-        } else if (operation == RealMul) {
-            step.operation = Operation::Multiply;
-        } else if (operation == RealDiv) {
-            step.operation = Operation::Divide;
-        } else {
-            step.operation = Operation::Operator;
-            step.operator_ = operation;
+        case Form::LeftLeaf: {
+            Write(node.Child(2));
+            const bool constant = node.Child(1).Kind() == NodeKind::Constant;
+            Operand(Next(constant ? inPlace->constantFirst : inPlace->variableFirst),
+                    node.Child(1));
+            return;
+        }
+        case Form::Stack:
+            Write(node.Child(1));
+            Write(node.Child(2));
+            if (inPlace != nullptr) {
+                Pop(inPlace->withStack);
+            } else {
+                Pop(Operation::Operator).operator_ = node.Operation();
+            }
+            return;
         }
     }
 };
@@ -130,77 +263,122 @@ double Called(RealFunction function, double x) {
     return Real6ToDouble(function(DoubleToReal6(x)));
 }
 
+double Operated(RealOperation operation, double a, double b) {
+    return Real6ToDouble(operation(DoubleToReal6(a), DoubleToReal6(b)));
+}
+
 } // namespace
 
 EvalProgram::EvalProgram(std::unique_ptr<Step[]> steps, uint16_t count,
                          std::unique_ptr<double[]> stack)
     : steps_(std::move(steps)), count_(count), stack_(std::move(stack)) {}
 
+EvalProgram::~EvalProgram() = default;
+
 std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
     Layout layout;
-    layout.Count(tree, 0);
-    std::unique_ptr<Step[]> steps(new (std::nothrow) Step[layout.count]);
-    std::unique_ptr<double[]> stack(new (std::nothrow) double[layout.maxDepth]);
-    if (steps == nullptr || stack == nullptr) {
+    const int count = layout.Count(tree);
+    std::unique_ptr<Step[]> steps(new (std::nothrow) Step[count]);
+    if (steps == nullptr) {
         return nullptr;
     }
-    Step *out = steps.get();
-    layout.Write(tree, out);
-    std::unique_ptr<EvalProgram> program(new (std::nothrow) EvalProgram(
-        std::move(steps), static_cast<uint16_t>(layout.count), std::move(stack)));
-    return program;
+    layout.out = steps.get();
+    layout.Write(tree);
+    std::unique_ptr<double[]> stack(new (std::nothrow) double[layout.mostHeld]);
+    if (stack == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<EvalProgram>(new (std::nothrow) EvalProgram(
+        std::move(steps), static_cast<uint16_t>(count), std::move(stack)));
 }
 
 double EvalProgram::Run() const {
+    double acc = 0.0;
     double *top = stack_.get(); // the next free place
     const Step *const end = steps_.get() + count_;
     for (const Step *step = steps_.get(); step != end; ++step) {
         switch (step->operation) {
         case Operation::Constant:
-            *top++ = step->constant;
+            *top++ = acc;
+            acc = step->constant;
             continue;
         case Operation::Variable:
-            *top++ = Real6ToDouble(*step->source);
+            *top++ = acc;
+            acc = Real6ToDouble(*step->source);
             continue;
         case Operation::Add:
-            --top;
-            top[-1] = AddReal6(top[-1], top[0]);
+            acc = AddReal6(*--top, acc);
             break;
         case Operation::Subtract:
-            --top;
-            top[-1] = SubReal6(top[-1], top[0]);
+            acc = SubReal6(*--top, acc);
             break;
         case Operation::Multiply:
-            --top;
-            top[-1] = MulReal6(top[-1], top[0]);
+            acc = MulReal6(*--top, acc);
             break;
         case Operation::Divide:
-            --top;
-            top[-1] = DivReal6(top[-1], top[0]);
-            break;
-        case Operation::Negate:
-            top[-1] = -top[-1] + 0.0; // no negative zero
-            continue;
-        case Operation::Square:
-            top[-1] = MulReal6(top[-1], top[-1]);
-            break;
-        case Operation::RepeatedPower:
-            top[-1] = RepeatedPower(top[-1], step->exponent);
-            break;
-        case Operation::Function:
-            top[-1] = Called(step->function, top[-1]);
+            acc = DivReal6(*--top, acc);
             break;
         case Operation::Operator:
-            --top;
-            top[-1] = Real6ToDouble(step->operator_(DoubleToReal6(top[-1]), DoubleToReal6(top[0])));
+            acc = Operated(step->operator_, *--top, acc);
+            break;
+        case Operation::AddConstant:
+            acc = AddReal6(acc, step->constant);
+            break;
+        case Operation::SubtractConstant:
+            acc = SubReal6(acc, step->constant);
+            break;
+        case Operation::MultiplyConstant:
+            acc = MulReal6(acc, step->constant);
+            break;
+        case Operation::DivideConstant:
+            acc = DivReal6(acc, step->constant);
+            break;
+        case Operation::AddVariable:
+            acc = AddReal6(acc, Real6ToDouble(*step->source));
+            break;
+        case Operation::SubtractVariable:
+            acc = SubReal6(acc, Real6ToDouble(*step->source));
+            break;
+        case Operation::MultiplyVariable:
+            acc = MulReal6(acc, Real6ToDouble(*step->source));
+            break;
+        case Operation::DivideVariable:
+            acc = DivReal6(acc, Real6ToDouble(*step->source));
+            break;
+        case Operation::ConstantSubtract:
+            acc = SubReal6(step->constant, acc);
+            break;
+        case Operation::ConstantDivide:
+            acc = DivReal6(step->constant, acc);
+            break;
+        case Operation::VariableSubtract:
+            acc = SubReal6(Real6ToDouble(*step->source), acc);
+            break;
+        case Operation::VariableDivide:
+            acc = DivReal6(Real6ToDouble(*step->source), acc);
+            break;
+        case Operation::Negate:
+            acc = -acc + 0.0; // no negative zero
+            continue;
+        case Operation::Square:
+            acc = MulReal6(acc, acc);
+            break;
+        case Operation::RepeatedPower:
+            acc = RepeatedPower(acc, step->exponent);
+            break;
+        case Operation::DoubleBody:
+            acc = step->body(acc);
+            break;
+        case Operation::Function:
+            acc = Called(step->function, acc);
             break;
         }
         if (EvalErrorCode != kNoEvalError) {
             // Every node above the failing one yields 0; the root yields its own value.
-            return step + 1 == end ? top[-1] : 0.0;
+            return step + 1 == end ? acc : 0.0;
         }
     }
-    return top[-1];
+    return acc;
 }
 
 } // namespace formix

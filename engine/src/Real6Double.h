@@ -27,7 +27,7 @@ constexpr uint64_t kSixByteFractionMask = (uint64_t{1} << kSixByteFractionBits) 
 } // namespace real6_double
 
 // The six bytes as one number, byte 0 in the low bits.
-inline uint64_t Real6Word(const Real6 &value) {
+constexpr uint64_t Real6Word(const Real6 &value) {
     return uint64_t{value.bytes[0]} | uint64_t{value.bytes[1]} << 8 |
            uint64_t{value.bytes[2]} << 16 | uint64_t{value.bytes[3]} << 24 |
            uint64_t{value.bytes[4]} << 32 | uint64_t{value.bytes[5]} << 40;
@@ -44,7 +44,7 @@ inline Real6 Real6FromWord(uint64_t word) {
 }
 
 // The exact value of a six-byte real; an exponent byte of 0 is +0.
-inline double Real6ToDouble(const Real6 &value) {
+constexpr double Real6ToDouble(const Real6 &value) {
     using namespace real6_double;
     const uint64_t word = Real6Word(value);
     const uint64_t exponent = word & 0xFF;
