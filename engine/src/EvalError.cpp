@@ -5,12 +5,6 @@ namespace formix {
 int16_t EvalErrorCode = kNoEvalError;
 int16_t LastEvalErrorCode = kNoEvalError;
 
-bool TakeEvalError() {
-    LastEvalErrorCode = EvalErrorCode;
-    EvalErrorCode = kNoEvalError;
-    return LastEvalErrorCode != kNoEvalError;
-}
-
 CountedString EvalErrorMessage() {
     // Windows-1252 texts, indexed by code.
     static const char *const kMessages[] = {

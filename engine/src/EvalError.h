@@ -25,7 +25,11 @@ extern int16_t LastEvalErrorCode;
 
 // Ends an evaluation: moves EvalErrorCode into LastEvalErrorCode, clears it, and tells whether
 // there was an error.
-bool TakeEvalError();
+inline bool TakeEvalError() {
+    LastEvalErrorCode = EvalErrorCode;
+    EvalErrorCode = kNoEvalError;
+    return LastEvalErrorCode != kNoEvalError;
+}
 
 // The message of LastEvalErrorCode.
 CountedString EvalErrorMessage();

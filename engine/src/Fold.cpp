@@ -1,8 +1,11 @@
 #include "Fold.h"
 
-namespace formix {
+#include <array>
 
-uint8_t FoldChar(uint8_t c) {
+namespace formix {
+namespace {
+
+constexpr uint8_t Folded(uint8_t c) {
     if (c >= 'a' && c <= 'z') {
         return static_cast<uint8_t>(c - ('a' - 'A'));
     }
@@ -30,5 +33,17 @@ uint8_t FoldChar(uint8_t c) {
         return c;
     }
 }
+
+constexpr std::array<uint8_t, 256> FoldedTable() {
+    std::array<uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = Folded(static_cast<uint8_t>(c));
+    }
+    return table;
+}
+
+} // namespace
+
+const std::array<uint8_t, 256> kFoldedChars = FoldedTable();
 
 } // namespace formix

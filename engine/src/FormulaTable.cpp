@@ -5,16 +5,12 @@
 #include <new>
 
 namespace formix {
-namespace {
 
-// Slot n is at index n - 1. Not released when the library is unloaded.
-Formula *slots[kFormulaSlots] = {};
-
-} // namespace
+Formula *FormulaSlots[kFormulaSlots] = {};
 
 FormulaHandle CreateFormula() {
     for (FormulaHandle handle = 1; handle <= kFormulaSlots; ++handle) {
-        if (slots[handle - 1] != nullptr) {
+        if (FormulaSlots[handle - 1] != nullptr) {
             continue;
         }
         std::unique_ptr<Formula> formula(new (std::nothrow) Formula);
@@ -25,24 +21,17 @@ FormulaHandle CreateFormula() {
         if (formula->symbols == nullptr) {
             return 0;
         }
-        slots[handle - 1] = formula.release();
+        FormulaSlots[handle - 1] = formula.release();
         return handle;
     }
     return 0;
-}
-
-Formula *FindFormula(FormulaHandle handle) {
-    if (handle < 1 || handle > kFormulaSlots) {
-        return nullptr;
-    }
-    return slots[handle - 1];
 }
 
 void DestroyFormula(FormulaHandle handle) {
     Formula *formula = FindFormula(handle);
     if (formula != nullptr) {
         delete formula;
-        slots[handle - 1] = nullptr;
+        FormulaSlots[handle - 1] = nullptr;
     }
 }
 

@@ -28,8 +28,17 @@ constexpr FormulaHandle kFormulaSlots = 50;
 // taken or memory cannot hold the formula.
 FormulaHandle CreateFormula();
 
-// The formula of a valid handle (1 to 50, slot occupied), else none.
-Formula *FindFormula(FormulaHandle handle);
+// Slot n is at index n - 1. Not released when the library is unloaded.
+extern Formula *FormulaSlots[kFormulaSlots];
+
+// The formula of a valid handle (1 to 50, slot occupied), else none. Inline: every export but
+// CALC starts with it.
+inline Formula *FindFormula(FormulaHandle handle) {
+    if (handle < 1 || handle > kFormulaSlots) {
+        return nullptr;
+    }
+    return FormulaSlots[handle - 1];
+}
 
 // Releases the formula of a valid handle and empties its slot.
 void DestroyFormula(FormulaHandle handle);

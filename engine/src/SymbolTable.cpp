@@ -29,6 +29,19 @@ void StoreFoldedName(std::string_view name, SymbolEntry &entry) {
                    [](char c) { return static_cast<char>(FoldChar(static_cast<uint8_t>(c))); });
 }
 
+// A loop rather than a call of memcmp: names are short.
+bool HasName(const SymbolEntry &entry, std::string_view name) {
+    if (entry.nameLength != name.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (entry.name[i] != name[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ReleaseStoredTree(SymbolEntry &entry) {
     if (entry.kind == SymbolKind::StoredExpression) {
         delete entry.payload.tree;
@@ -113,7 +126,7 @@ SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {
         return nullptr;
     }
     for (SymbolEntry *entry = heads_[ListOf(kept)]; entry != nullptr; entry = entry->next) {
-        if (entry->Name() == kept) {
+        if (HasName(*entry, kept)) {
             return entry;
         }
     }
