@@ -57,11 +57,15 @@ inline bool OnRoundingBoundary(double p) {
     return (std::bit_cast<uint64_t>(p) & kBelowRoundingBit) == 0;
 }
 
+// The rounded value r of a result outside the six-byte range: 0, flagging code 3 when the
+// magnitude is too large. Out of line, so that the compiler keeps the range test a branch.
+[[gnu::noinline, gnu::cold]] double OutsideTheRange(double r);
+
 // p rounded to six bytes as ToReal6 rounds, under the guard: an overflow flags code 3 and gives
 // 0; a magnitude below 2^-128 gives +0. The rounding adds the rounding bit and clears it and the
 // bits below: a carry rounds up, into the exponent when it must. It works in the vector unit,
-// where p already is: the comparisons only steer branches, so the value goes from one operation
-// to the next in three instructions.
+// where p already is, and the range test only steers a branch: the value goes from one
+// operation to the next in three instructions.
 inline double RoundToReal6(double p) {
     using namespace double_rounding;
     const __m128i bits = _mm_castpd_si128(_mm_set_sd(p));
@@ -69,12 +73,8 @@ inline double RoundToReal6(double p) {
         _mm_and_si128(_mm_add_epi64(bits, _mm_set1_epi64x(static_cast<int64_t>(kRoundingBit))),
                       _mm_set1_epi64x(static_cast<int64_t>(~kNotKept)));
     const double r = _mm_cvtsd_f64(_mm_castsi128_pd(rounded));
-    if (std::fabs(p) < 0x1p-128) {
-        return 0.0;
-    }
-    if (std::fabs(r) >= 0x1p127) {
-        EvalErrorCode = kOverflow;
-        return 0.0;
+    if (!(std::fabs(p) >= 0x1p-128 && std::fabs(r) < 0x1p127)) [[unlikely]] {
+        return OutsideTheRange(r);
     }
     return r;
 }

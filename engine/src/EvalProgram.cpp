@@ -247,10 +247,11 @@ class EvalProgram::Layout {
 namespace {
 
 // RealPow's repeated multiplication: |n| products, each rounded, stopping at the first error;
-// then 1 / acc for n <= 0.
+// then 1 / acc for n <= 0. The first product, 1 * x, is x itself.
 double RepeatedPower(double x, int32_t n) {
-    double acc = 1.0;
-    for (int32_t i = 0; i < std::abs(n) && EvalErrorCode == kNoEvalError; ++i) {
+    const int32_t count = std::abs(n);
+    double acc = count == 0 ? 1.0 : x;
+    for (int32_t i = 1; i < count && EvalErrorCode == kNoEvalError; ++i) {
         acc = MulReal6(acc, x);
     }
     if (EvalErrorCode != kNoEvalError) {

@@ -127,14 +127,11 @@ void DEFVAR(FormulaHandle handle, const CountedString *name, Real6 value) {
     if (formula == nullptr) {
         return;
     }
-    // Only the first 20 characters of a name count; they are all that is copied.
-    char kept[kVariableNameLimit];
-    size_t length = 0;
+    // Only the first 20 characters of a name count; the table folds them into its own copy.
     if (name != nullptr) {
-        length = std::min<size_t>(name->length, kVariableNameLimit);
-        std::memcpy(kept, name->text, length);
+        const size_t length = std::min<size_t>(name->length, kVariableNameLimit);
+        formula->symbols->SetVariable(std::string_view(name->text, length), value);
     }
-    formula->symbols->SetVariable(std::string_view(kept, length), value);
 }
 
 void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {
@@ -153,7 +150,9 @@ void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {
             formula->errorText = EvalErrorMessage();
         }
     }
-    WriteReal(value, DoubleToReal6(result));
+    if (value != nullptr) {
+        StoreAsReal6(result, *value);
+    }
     WriteBool(error, formula->tree == nullptr || HasPendingText(*formula));
 }
 

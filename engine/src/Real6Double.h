@@ -57,18 +57,30 @@ constexpr double Real6ToDouble(const Real6 &value) {
                                  (fraction << kDroppedBits));
 }
 
-// The six bytes of a double that holds a six-byte value (0 or a value that the rounding to six
-// bytes has produced); either zero gives +0.
-inline Real6 DoubleToReal6(double value) {
+// The six bytes, as Real6Word gives them, of a double that holds a six-byte value (0 or a value
+// that the rounding to six bytes has produced); either zero gives +0.
+inline uint64_t DoubleToReal6Word(double value) {
     using namespace real6_double;
     const uint64_t bits = std::bit_cast<uint64_t>(value);
     const uint64_t magnitude = bits & kMagnitudeMask;
     if (magnitude == 0) {
-        return Real6FromWord(0);
+        return 0;
     }
     const uint64_t exponent = (magnitude >> kFractionBits) - kBiasDifference;
     const uint64_t fraction = (bits >> kDroppedBits) & kSixByteFractionMask;
-    return Real6FromWord(exponent | fraction << 8 | (bits >> 63) << 47);
+    return exponent | fraction << 8 | (bits >> 63) << 47;
+}
+
+// The same six bytes as a six-byte real.
+inline Real6 DoubleToReal6(double value) {
+    return Real6FromWord(DoubleToReal6Word(value));
+}
+
+// Writes the six bytes of value into target, with no six-byte value in between.
+inline void StoreAsReal6(double value, Real6 &target) {
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t word = DoubleToReal6Word(value);
+    std::memcpy(target.bytes, &word, sizeof target.bytes);
 }
 
 } // namespace formix

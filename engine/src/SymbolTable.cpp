@@ -42,6 +42,19 @@ bool HasName(const SymbolEntry &entry, std::string_view name) {
     return true;
 }
 
+// Whether the entry's name is that of name once folded.
+bool HasFoldedName(const SymbolEntry &entry, std::string_view name) {
+    if (entry.nameLength != name.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (static_cast<uint8_t>(entry.name[i]) != FoldChar(static_cast<uint8_t>(name[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ReleaseStoredTree(SymbolEntry &entry) {
     if (entry.kind == SymbolKind::StoredExpression) {
         delete entry.payload.tree;
@@ -105,14 +118,24 @@ bool SymbolTable::AddStoredExpression(std::string_view name, std::unique_ptr<Nod
     return true;
 }
 
-void SymbolTable::SetVariable(std::string_view name, Real6 value) {
-    SymbolEntry folded{};
-    StoreFoldedName(name, folded);
-    SymbolEntry *entry = FindSymbol(folded.Name());
+void SymbolTable::SetVariable(std::string_view name, const Real6 &value) {
+    // The name is folded as it is compared, with no copy: DEFVAR comes before every evaluation
+    // with a new value.
+    const std::string_view kept = FirstChars(name);
+    SymbolEntry *entry = nullptr;
+    if (!kept.empty()) {
+        const uint8_t first = FoldChar(static_cast<uint8_t>(kept.front()));
+        if (first >= 'A' && first <= 'Z') {
+            entry = heads_[first - 'A'];
+        }
+    }
+    while (entry != nullptr && !HasFoldedName(*entry, kept)) {
+        entry = entry->next;
+    }
     if (entry == nullptr) {
         SymbolPayload payload;
         payload.value = value;
-        AddSymbol(folded.Name(), SymbolKind::Variable, payload);
+        AddSymbol(kept, SymbolKind::Variable, payload);
         return;
     }
     ReleaseStoredTree(*entry);

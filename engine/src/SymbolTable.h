@@ -60,7 +60,7 @@ class SymbolTable {
 
     // The entry of that name, whatever its kind, becomes a variable holding value; without one,
     // a new variable is added (or the name is dropped when refused).
-    void SetVariable(std::string_view name, Real6 value);
+    void SetVariable(std::string_view name, const Real6 &value);
 
     // The first entry whose name equals the first 20 characters of name, which must already be
     // folded; none for a name that cannot be stored.
