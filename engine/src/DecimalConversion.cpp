@@ -1,9 +1,14 @@
 #include "DecimalConversion.h"
 
+#include "DoubleArithmetic.h"
+#include "FastPaths.h"
 #include "Natural.h"
 #include "Real6.h"
+#include "Real6Double.h"
 
+#include <array>
 #include <bit>
+#include <cmath>
 
 namespace formix {
 namespace {
@@ -62,9 +67,64 @@ Real6 Pack(uint64_t significand, int exponent) {
     return result;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr int kExactPowersOfTen = 22;
+
+constexpr std::array<double, kExactPowersOfTen + 1> PowersOfTen() {
+    std::array<double, kExactPowersOfTen + 1> powers{};
+    double power = 1.0;
+    for (double &entry : powers) {
+        entry = power;
+        power *= 10.0;
+    }
+    return powers;
+}
+
+constexpr std::array<double, kExactPowersOfTen + 1> kPowersOfTen = PowersOfTen();
+
+// The conversion in double, for up to 53 bits of digits and a scale within the exact powers of
+// ten: the product or quotient p of two exact doubles is correctly rounded, and fma gives the
+// sign of its error exactly. When p is not a rounding boundary (DoubleArithmetic.h), the exact
+// value rounds as p; when it is one, the exact value below it rounds as the double below it.
+// The values are between 1e-22 and 1e38, far inside the six-byte range. False when the digits
+// or the scale are outside the fast path.
+bool DecimalToReal6InDouble(std::string_view digits, int scale, Real6 &result) {
+    uint64_t n = 0;
+    for (char digit : digits) {
+        n = n * 10 + static_cast<uint64_t>(digit - '0');
+        if (n >> 53 != 0) {
+            return false;
+        }
+    }
+    if (scale < -kExactPowersOfTen || scale > kExactPowersOfTen) {
+        return false;
+    }
+    const auto whole = static_cast<double>(n);
+    const double power = kPowersOfTen[static_cast<size_t>(std::abs(scale))];
+    double p = 0.0;
+    bool below = false;
+    if (scale >= 0) {
+        p = whole * power;
+        below = std::fma(whole, power, -p) < 0.0;
+    } else {
+        p = whole / power;
+        below = std::fma(-p, power, whole) < 0.0;
+    }
+    if (below && OnRoundingBoundary(p)) {
+        p = std::bit_cast<double>(std::bit_cast<uint64_t>(p) - 1);
+    }
+    result = DoubleToReal6(RoundToReal6(p));
+    return true;
+}
+
 } // namespace
 
 bool DecimalToReal6(std::string_view digits, int scale, Real6 &result) {
+    if constexpr (kFastPaths) {
+        if (DecimalToReal6InDouble(digits, scale, result)) {
+            return true;
+        }
+    }
     result = kReal6Zero;
     Natural numerator = FromDigits(digits);
     Natural denominator(1);

@@ -314,6 +314,65 @@ INSTANTIATE_TEST_SUITE_P(Operators, OperatorFastPath,
                              return std::string(info.param.name);
                          });
 
+// ---- Decimal conversion -----------------------------------------------------------------
+
+Outcome Converted(const EngineProbe &engine, const std::string &digits, int scale) {
+    Real6 value{};
+    const bool converted = engine.convertDecimal(digits, scale, &value);
+    return Outcome{value, static_cast<int16_t>(converted ? 0 : 1)};
+}
+
+TEST(DecimalFastPath, GivesThePlainResult) {
+    Disagreements disagreements;
+    const auto check = [&](const std::string &digits, int scale) {
+        disagreements.Check(Converted(kFast, digits, scale), Converted(kPlain, digits, scale),
+                            [&] { return digits + "E" + std::to_string(scale); });
+    };
+    Arguments arguments(10);
+    const auto randomDigits = [&](int count) {
+        std::string digits;
+        for (int i = 0; i < count; ++i) {
+            digits += static_cast<char>('0' + arguments.Uniform(0, 9));
+        }
+        return digits;
+    };
+    // Any number of digits and scale the scanner lets through, the fast path's limits (53 bits
+    // of digits, scales from -22 to 22) on both sides.
+    for (int i = 0; i < Count(300000); ++i) {
+        check(randomDigits(static_cast<int>(arguments.Uniform(1, 20))),
+              static_cast<int>(arguments.Uniform(0, 60)) - 30);
+    }
+    for (int i = 0; i < Count(50000); ++i) {
+        check(randomDigits(static_cast<int>(arguments.Uniform(1, 40))),
+              static_cast<int>(arguments.Uniform(0, 112)) - 74);
+    }
+    // Decimals next to rounding boundaries, and boundaries written exactly (dyadic fractions
+    // and whole numbers with 41 significant bits).
+    for (int i = 0; i < Count(300000); ++i) {
+        const long double boundary = std::ldexp(
+            static_cast<long double>(arguments.Uniform(uint64_t{1} << 40, (uint64_t{1} << 41) - 1)),
+            static_cast<int>(arguments.Uniform(0, 60)) - 50);
+        const int decimals = static_cast<int>(arguments.Uniform(0, 15));
+        const long double scaled = boundary * std::pow(10.0L, decimals);
+        if (scaled < 0x1p60L) {
+            const auto nearest = static_cast<int64_t>(std::llround(scaled));
+            const int64_t offset = static_cast<int64_t>(arguments.Uniform(0, 6)) - 3;
+            check(std::to_string(std::max<int64_t>(0, nearest + offset)), -decimals);
+        }
+    }
+    for (int i = 0; i < Count(50000); ++i) {
+        const uint64_t odd = 2 * arguments.Uniform(0, (uint64_t{1} << 40) - 1) + 1;
+        check(std::to_string(odd), 0);
+        check(std::to_string(odd << arguments.Uniform(0, 12)), 0);
+        const int shift = static_cast<int>(arguments.Uniform(1, 20));
+        // odd / 2^shift, exactly, as odd * 5^shift * 10^-shift.
+        const long double fives = static_cast<long double>(odd) * std::pow(5.0L, shift);
+        if (fives < 0x1p63L) {
+            check(std::to_string(static_cast<uint64_t>(fives)), -shift);
+        }
+    }
+}
+
 // ---- Expressions ------------------------------------------------------------------------
 
 struct ExpressionRow {
