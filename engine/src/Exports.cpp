@@ -57,12 +57,11 @@ Real6 CALC(const CountedString *expr, FormixBool *error) {
     const CountedString text = CopyOnEntry(expr);
     Real6 value = kReal6Zero;
     bool failed = true;
-    const std::unique_ptr<SymbolTable> table = NewStandardSymbolTable();
+    const SymbolTable *table = SharedStandardSymbolTable();
     if (table == nullptr) {
         CompileErrorCode = kOutOfMemory;
     } else {
-        // Released at the end of this block, before the table that it refers into.
-        const std::unique_ptr<Node> tree = ParseFormula(text, table.get());
+        const std::unique_ptr<Node> tree = ParseFormula(text, table);
         if (CompileErrorCode == kNoCompileError) {
             value = tree->Eval();
             failed = TakeEvalError();

@@ -23,6 +23,8 @@ constexpr BuiltinFunction kBuiltinFunctions[] = {
     {"CH", CH},           {"TH", TH},
 };
 
+std::unique_ptr<SymbolTable> sharedTable;
+
 } // namespace
 
 std::unique_ptr<SymbolTable> NewStandardSymbolTable() {
@@ -36,6 +38,13 @@ std::unique_ptr<SymbolTable> NewStandardSymbolTable() {
         }
     }
     return table;
+}
+
+const SymbolTable *SharedStandardSymbolTable() {
+    if (sharedTable == nullptr) {
+        sharedTable = NewStandardSymbolTable();
+    }
+    return sharedTable.get();
 }
 
 } // namespace formix

@@ -12,6 +12,11 @@ namespace formix {
 // cannot hold it whole.
 std::unique_ptr<SymbolTable> NewStandardSymbolTable();
 
+// A standard table for reading only, made on the first call and kept until the library goes;
+// none while memory cannot hold it. CALC reads it: its table is never changed, so one table
+// serves every CALC as a new one would.
+const SymbolTable *SharedStandardSymbolTable();
+
 } // namespace formix
 
 #endif
