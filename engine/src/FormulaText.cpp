@@ -13,17 +13,4 @@ FormulaText FoldedText(const CountedString &text) {
     return folded;
 }
 
-uint8_t CharAt(const FormulaText &text, TextPosition position) {
-    if (position < 1 || position > text.length) {
-        return 0;
-    }
-    return text.chars[position - 1];
-}
-
-void SkipSpaces(const FormulaText &text, TextPosition &position) {
-    while (CharAt(text, position) == ' ') {
-        ++position;
-    }
-}
-
 } // namespace formix

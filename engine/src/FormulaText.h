@@ -20,10 +20,20 @@ struct FormulaText {
 FormulaText FoldedText(const CountedString &text);
 
 // The character at position, or NUL past the end; the parser takes NUL as the end of the text.
-uint8_t CharAt(const FormulaText &text, TextPosition position);
+// Inline, as the next function: the parser calls them for every character it reads.
+inline uint8_t CharAt(const FormulaText &text, TextPosition position) {
+    if (position < 1 || position > text.length) {
+        return 0;
+    }
+    return text.chars[position - 1];
+}
 
 // Advances over space characters (code 32) only.
-void SkipSpaces(const FormulaText &text, TextPosition &position);
+inline void SkipSpaces(const FormulaText &text, TextPosition &position) {
+    while (CharAt(text, position) == ' ') {
+        ++position;
+    }
+}
 
 } // namespace formix
 

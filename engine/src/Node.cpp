@@ -5,9 +5,7 @@
 
 namespace formix {
 
-Node::Node(NodeKind kind, uint8_t childCount)
-    : kind(kind), childCount(childCount),
-      children(childCount == 0 ? nullptr : std::make_unique<std::unique_ptr<Node>[]>(childCount)) {}
+Node::Node(NodeKind kind, uint8_t childCount) : kind(kind), childCount(childCount) {}
 
 Node::~Node() = default;
 

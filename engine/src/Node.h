@@ -5,6 +5,7 @@
 #include "RealFunction.h"
 #include "formix.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -15,7 +16,7 @@ enum class NodeKind : uint8_t { Constant, Variable, Function, Operator };
 
 class Node {
   public:
-    // A node of that kind with childCount empty child slots (no array when there are none).
+    // A node of that kind with childCount (0, 1 or 2) empty child slots.
     Node(NodeKind kind, uint8_t childCount);
     // Destroys the whole subtree.
     virtual ~Node();
@@ -42,7 +43,9 @@ class Node {
   private:
     NodeKind kind;
     uint8_t childCount;
-    std::unique_ptr<std::unique_ptr<Node>[]> children;
+    // The slots live in the node, so that a node costs one allocation; those past childCount
+    // stay empty.
+    std::array<std::unique_ptr<Node>, 2> children;
 };
 
 class ConstantNode final : public Node {
