@@ -4,8 +4,8 @@
 
 namespace formix {
 
-double OutsideTheRange(double r) {
-    if (std::fabs(r) >= 0x1p127) {
+double OutsideTheRange(double p) {
+    if (std::fabs(p) >= 0x1p-128) {
         EvalErrorCode = kOverflow;
     }
     return 0.0;

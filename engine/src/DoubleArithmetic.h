@@ -57,31 +57,34 @@ inline bool OnRoundingBoundary(double p) {
     return (std::bit_cast<uint64_t>(p) & kBelowRoundingBit) == 0;
 }
 
-// The rounded value r of a result outside the six-byte range: 0, flagging code 3 when the
-// magnitude is too large. Out of line, so that the compiler keeps the range test a branch.
-[[gnu::noinline, gnu::cold]] double OutsideTheRange(double r);
+// The six-byte result of a p outside the six-byte range: 0, flagging code 3 when the magnitude
+// is too large. Out of line, so that the compiler keeps the range test a branch.
+[[gnu::noinline, gnu::cold]] double OutsideTheRange(double p);
 
-// p rounded to six bytes as ToReal6 rounds, under the guard: an overflow flags code 3 and gives
-// 0; a magnitude below 2^-128 gives +0. The rounding adds the rounding bit and clears it and the
-// bits below: a carry rounds up, into the exponent when it must. It works in the vector unit,
-// where p already is, and the range test only steers a branch: the value goes from one
-// operation to the next in three instructions.
+// p rounded to six bytes as ToReal6 rounds, under the guard: from 2^127 - 2^86 on (what rounds
+// to 2^127 or more) an overflow, which flags code 3 and gives 0; below 2^-128, +0. The
+// rounding adds the rounding bit and clears it and the bits below: a carry rounds up, into the
+// exponent when it must. It works in the vector unit, where p already is, while one unsigned
+// comparison of p's bits steers the range test: the value goes from one operation to the next
+// in three instructions.
 inline double RoundToReal6(double p) {
     using namespace double_rounding;
+    constexpr uint64_t kSmallest = uint64_t{1023 - 128} << kFractionBits;       // 2^-128
+    constexpr uint64_t kOverflowing = (uint64_t{1023 + 126} << kFractionBits) | // 2^127 - 2^86
+                                      (kFractionMask & ~kBelowRoundingBit);
+    const uint64_t magnitude = std::bit_cast<uint64_t>(p) & kMagnitudeMask;
+    if (magnitude - kSmallest >= kOverflowing - kSmallest) [[unlikely]] {
+        return OutsideTheRange(p);
+    }
     const __m128i bits = _mm_castpd_si128(_mm_set_sd(p));
     const __m128i rounded =
         _mm_and_si128(_mm_add_epi64(bits, _mm_set1_epi64x(static_cast<int64_t>(kRoundingBit))),
                       _mm_set1_epi64x(static_cast<int64_t>(~kNotKept)));
-    const double r = _mm_cvtsd_f64(_mm_castsi128_pd(rounded));
-    if (!(std::fabs(p) >= 0x1p-128 && std::fabs(r) < 0x1p127)) [[unlikely]] {
-        return OutsideTheRange(r);
-    }
-    return r;
+    return _mm_cvtsd_f64(_mm_castsi128_pd(rounded));
 }
 
-// Each operation below tests whether p needs the extended computation with no branch but one,
-// taken only then: a test that could go either way on each operation would cost more than it
-// saves.
+// A sum or difference tests whether it needs the extended computation with one branch, taken
+// only then; the other operations test exactness, which costs more, only on a boundary.
 
 inline double AddReal6(double a, double b) {
     if constexpr (kFastPaths) {
@@ -112,10 +115,9 @@ inline double MulReal6(double a, double b) {
     if constexpr (kFastPaths) {
         using namespace double_rounding;
         const double p = a * b;
-        // Exact when the product of the odd significands fits the double's 53 bits (a zero
-        // operand has an odd significand of 1).
-        const bool exact = ProductIsExact(OddSignificand(a), OddSignificand(b)) | (p == 0.0);
-        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
+        // Exact when the product of the odd significands fits the double's 53 bits.
+        if (!OnRoundingBoundary(p) || p == 0.0 ||
+            ProductIsExact(OddSignificand(a), OddSignificand(b))) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -133,10 +135,9 @@ inline double DivReal6(double a, double b) {
         const double p = a / b;
         // Exact when p * b is a: the odd significands multiply up, and p within a rounding of a / b
         // leaves no room for another power of two.
-        const bool exact = (static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(b) ==
-                            OddSignificand(a)) |
-                           (p == 0.0);
-        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
+        if (!OnRoundingBoundary(p) || p == 0.0 ||
+            static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(b) ==
+                OddSignificand(a)) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -149,10 +150,9 @@ inline double SqrtReal6(double a) {
         using namespace double_rounding;
         const double p = std::sqrt(a);
         // Exact when p * p is a, as for the quotient.
-        const bool exact = (static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(p) ==
-                            OddSignificand(a)) |
-                           (p == 0.0);
-        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
+        if (!OnRoundingBoundary(p) || p == 0.0 ||
+            static_cast<unsigned __int128>(OddSignificand(p)) * OddSignificand(p) ==
+                OddSignificand(a)) [[likely]] {
             return RoundToReal6(p);
         }
     }

@@ -43,6 +43,7 @@ enum class EvalProgram::Operation : uint8_t {
     RepeatedPower, // acc ^ exponent, a whole number by a constant, |n| <= 99
     DoubleBody,
     Function,
+    End, // the value is acc
 };
 
 struct EvalProgram::Step {
@@ -103,11 +104,34 @@ const ConstantNode *WholeExponent(const OperatorNode &node) {
     return y == std::trunc(y) && std::fabs(y) <= 99.0 ? &exponent : nullptr;
 }
 
+// The largest power of a constant or a variable written out as its products.
+constexpr int32_t kLargestWrittenPower = 4;
+
+int32_t WholeExponentValue(const OperatorNode &node) {
+    return static_cast<int32_t>(Real6ToDouble(WholeExponent(node)->Value()));
+}
+
 // How an operator node is laid out.
-enum class Form { Stack, RightLeaf, LeftLeaf, WholePower };
+enum class Form {
+    Stack,
+    RightLeaf,
+    LeftLeaf,
+    WholePower,
+    // x^2 is x * x, the square; a leaf to the power 1, 3 or 4 is the leaf times itself, in
+    // RealPow's order: ((x * x) * x) * x.
+    Squared,
+    WrittenPower,
+};
 
 Form FormOf(const OperatorNode &node) {
     if (WholeExponent(node) != nullptr) {
+        const int32_t n = WholeExponentValue(node);
+        if (n == 2) {
+            return Form::Squared;
+        }
+        if (IsLeaf(node.Child(1)) && n >= 1 && n <= kLargestWrittenPower) {
+            return Form::WrittenPower;
+        }
         return Form::WholePower;
     }
     if (InPlaceOf(node.Operation()) != nullptr) {
@@ -136,7 +160,10 @@ class EvalProgram::Layout {
         case NodeKind::Operator:
             switch (FormOf(static_cast<const OperatorNode &>(node))) {
             case Form::WholePower:
+            case Form::Squared:
                 return Count(node.Child(1)) + 1;
+            case Form::WrittenPower:
+                return WholeExponentValue(static_cast<const OperatorNode &>(node));
             case Form::RightLeaf:
                 return Count(node.Child(1)) + 1;
             case Form::LeftLeaf:
@@ -215,9 +242,27 @@ class EvalProgram::Layout {
         switch (FormOf(node)) {
         case Form::WholePower:
             Write(node.Child(1));
-            Next(Operation::RepeatedPower).exponent =
-                static_cast<int32_t>(Real6ToDouble(WholeExponent(node)->Value()));
+            Next(Operation::RepeatedPower).exponent = WholeExponentValue(node);
             return;
+        case Form::Squared:
+            Write(node.Child(1));
+            Next(Operation::Square);
+            return;
+        case Form::WrittenPower: {
+            const Node &base = node.Child(1);
+            const bool constant = base.Kind() == NodeKind::Constant;
+            Write(base);
+            for (int32_t i = 1; i < WholeExponentValue(node); ++i) {
+                if (i == 1) {
+                    Next(Operation::Square);
+                } else {
+                    Operand(
+                        Next(constant ? Operation::MultiplyConstant : Operation::MultiplyVariable),
+                        base);
+                }
+            }
+            return;
+        }
         case Form::RightLeaf: {
             Write(node.Child(1));
             const bool constant = node.Child(2).Kind() == NodeKind::Constant;
@@ -278,13 +323,14 @@ EvalProgram::~EvalProgram() = default;
 
 std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
     Layout layout;
-    const int count = layout.Count(tree);
+    const int count = layout.Count(tree) + 1;
     std::unique_ptr<Step[]> steps(new (std::nothrow) Step[count]);
     if (steps == nullptr) {
         return nullptr;
     }
     layout.out = steps.get();
     layout.Write(tree);
+    layout.out->operation = Operation::End;
     std::unique_ptr<double[]> stack(new (std::nothrow) double[layout.mostHeld]);
     if (stack == nullptr) {
         return nullptr;
@@ -296,8 +342,7 @@ std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
 double EvalProgram::Run() const {
     double acc = 0.0;
     double *top = stack_.get(); // the next free place
-    const Step *const end = steps_.get() + count_;
-    for (const Step *step = steps_.get(); step != end; ++step) {
+    for (const Step *step = steps_.get();; ++step) {
         switch (step->operation) {
         case Operation::Constant:
             *top++ = acc;
@@ -373,13 +418,16 @@ double EvalProgram::Run() const {
         case Operation::Function:
             acc = Called(step->function, acc);
             break;
+        case Operation::End:
+            return acc;
+        default:
+            __builtin_unreachable();
         }
-        if (EvalErrorCode != kNoEvalError) {
+        if (EvalErrorCode != kNoEvalError) [[unlikely]] {
             // Every node above the failing one yields 0; the root yields its own value.
-            return step + 1 == end ? acc : 0.0;
+            return step[1].operation == Operation::End ? acc : 0.0;
         }
     }
-    return acc;
 }
 
 } // namespace formix
