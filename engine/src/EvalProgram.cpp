@@ -315,9 +315,8 @@ double Operated(RealOperation operation, double a, double b) {
 
 } // namespace
 
-EvalProgram::EvalProgram(std::unique_ptr<Step[]> steps, uint16_t count,
-                         std::unique_ptr<double[]> stack)
-    : steps_(std::move(steps)), count_(count), stack_(std::move(stack)) {}
+EvalProgram::EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]> stack)
+    : steps_(std::move(steps)), stack_(std::move(stack)) {}
 
 EvalProgram::~EvalProgram() = default;
 
@@ -335,8 +334,8 @@ std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
     if (stack == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<EvalProgram>(new (std::nothrow) EvalProgram(
-        std::move(steps), static_cast<uint16_t>(count), std::move(stack)));
+    return std::unique_ptr<EvalProgram>(new (std::nothrow)
+                                            EvalProgram(std::move(steps), std::move(stack)));
 }
 
 double EvalProgram::Run() const {

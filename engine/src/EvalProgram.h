@@ -39,10 +39,10 @@ class EvalProgram {
   private:
     class Layout;
 
-    EvalProgram(std::unique_ptr<Step[]> steps, uint16_t count, std::unique_ptr<double[]> stack);
+    EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]> stack);
 
+    // Ends with an End step.
     std::unique_ptr<Step[]> steps_;
-    uint16_t count_;
     // The operands waiting for the other operand of their operator; room for the most that
     // the program holds at once, so that running it allocates nothing.
     std::unique_ptr<double[]> stack_;
