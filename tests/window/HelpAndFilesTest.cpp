@@ -119,8 +119,13 @@ TEST_F(WindowTest, SampleProblemFileFitsWindow) {
 }
 
 TEST_F(WindowTest, DemoPupilIsIdentified) {
-    ASSERT_EQ(QProcess::execute(QStringLiteral(WRITE_DEMO_PUPIL), {Path("prog/demo.sco")}), 0);
+    const QStringList arguments{Path("prog") + QLatin1Char('/'), QStringLiteral("demo")};
+    ASSERT_EQ(QProcess::execute(QStringLiteral(WRITE_DEMO_PUPIL), arguments), 0);
     EXPECT_EQ(ReadFile("prog/demo.sco").size(), 53u);
+    // A second run leaves the file, and the scores recorded in it, as they are.
+    WriteFile("prog/demo.sco", ReadFile("prog/demo.sco") + std::string(22, 'r'));
+    ASSERT_EQ(QProcess::execute(QStringLiteral(WRITE_DEMO_PUPIL), arguments), 0);
+    EXPECT_EQ(ReadFile("prog/demo.sco").size(), 75u);
     const TForm1 &form = Start({"demo"});
     EXPECT_EQ(form.IdentLabel->text(), QStringLiteral("Léa Moreau"));
     EXPECT_EQ(form.Series().PupilId(), "demo");
