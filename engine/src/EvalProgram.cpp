@@ -15,15 +15,17 @@ namespace formix {
 
 // The value being computed is "acc"; "pop" takes the operand pushed last.
 enum class EvalProgram::Operation : uint8_t {
-    Constant, // push acc; acc := constant
-    Variable, // push acc; acc := *source
+    LoadConstant, // acc := constant, as the first step
+    LoadVariable, // acc := *number, as the first step
+    Constant,     // push acc; acc := constant
+    Variable,     // push acc; acc := *number
     // acc := pop op acc
     Add,
     Subtract,
     Multiply,
     Divide,
     Operator, // acc := operation(pop, acc), six-byte operation
-    // acc := acc op constant, acc op *source
+    // acc := acc op constant, acc op *number
     AddConstant,
     SubtractConstant,
     MultiplyConstant,
@@ -32,7 +34,7 @@ enum class EvalProgram::Operation : uint8_t {
     SubtractVariable,
     MultiplyVariable,
     DivideVariable,
-    // acc := constant op acc, *source op acc, where the order matters
+    // acc := constant op acc, *number op acc, where the order matters
     ConstantSubtract,
     ConstantDivide,
     VariableSubtract,
@@ -50,7 +52,7 @@ struct EvalProgram::Step {
     Operation operation;
     union {
         double constant;
-        const Real6 *source;
+        const double *number;
         RealFunction function;
         RealOperation operator_;
         DoubleFunction body;
@@ -178,11 +180,12 @@ class EvalProgram::Layout {
     void Write(const Node &node) {
         switch (node.Kind()) {
         case NodeKind::Constant:
-            Push(Operation::Constant).constant =
+            Leaf(Operation::LoadConstant, Operation::Constant).constant =
                 Real6ToDouble(static_cast<const ConstantNode &>(node).Value());
             return;
         case NodeKind::Variable:
-            Push(Operation::Variable).source = static_cast<const VariableNode &>(node).Source();
+            Leaf(Operation::LoadVariable, Operation::Variable).number =
+                static_cast<const VariableNode &>(node).Number();
             return;
         case NodeKind::Function:
             WriteFunction(static_cast<const FunctionNode &>(node));
@@ -193,9 +196,11 @@ class EvalProgram::Layout {
         }
     }
 
+    Step *first = nullptr;
     Step *out = nullptr;
     int held = 0;     // operands pushed and not yet popped
     int mostHeld = 0; // the room that the stack needs
+    bool pure = true; // no step changes anything but acc, the stack and EvalErrorCode
 
   private:
     Step &Next(Operation operation) {
@@ -209,6 +214,9 @@ class EvalProgram::Layout {
         return Next(operation);
     }
 
+    // A leaf that starts the program has no value in acc to keep.
+    Step &Leaf(Operation load, Operation push) { return out == first ? Next(load) : Push(push); }
+
     Step &Pop(Operation operation) {
         --held;
         return Next(operation);
@@ -219,7 +227,7 @@ class EvalProgram::Layout {
         if (leaf.Kind() == NodeKind::Constant) {
             step.constant = Real6ToDouble(static_cast<const ConstantNode &>(leaf).Value());
         } else {
-            step.source = static_cast<const VariableNode &>(leaf).Source();
+            step.number = static_cast<const VariableNode &>(leaf).Number();
         }
     }
 
@@ -233,6 +241,8 @@ class EvalProgram::Layout {
         } else if (const DoubleFunction body = DoubleBodyOf(function)) {
             Next(Operation::DoubleBody).body = body;
         } else {
+            // HASARD draws from the library's generator.
+            pure = pure && function != HASARD;
             Next(Operation::Function).function = function;
         }
     }
@@ -315,8 +325,8 @@ double Operated(RealOperation operation, double a, double b) {
 
 } // namespace
 
-EvalProgram::EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]> stack)
-    : steps_(std::move(steps)), stack_(std::move(stack)) {}
+EvalProgram::EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]> stack, bool pure)
+    : steps_(std::move(steps)), stack_(std::move(stack)), pure_(pure) {}
 
 EvalProgram::~EvalProgram() = default;
 
@@ -327,6 +337,7 @@ std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
     if (steps == nullptr) {
         return nullptr;
     }
+    layout.first = steps.get();
     layout.out = steps.get();
     layout.Write(tree);
     layout.out->operation = Operation::End;
@@ -334,99 +345,154 @@ std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
     if (stack == nullptr) {
         return nullptr;
     }
-    return std::unique_ptr<EvalProgram>(new (std::nothrow)
-                                            EvalProgram(std::move(steps), std::move(stack)));
+    return std::unique_ptr<EvalProgram>(
+        new (std::nothrow) EvalProgram(std::move(steps), std::move(stack), layout.pure));
+}
+
+// Each step jumps straight to the next one's code, so that every step has its own jump for
+// the processor to predict. A step that may fail tests EvalErrorCode only when stopAtError:
+// without the test a pure program runs on past an error, which changes nothing but a result
+// that Run throws away.
+template <bool stopAtError> double EvalProgram::RunSteps(const Step *step, double *top) {
+    static const void *const kCode[] = {
+        &&LoadConstant,
+        &&LoadVariable,
+        &&Constant,
+        &&Variable,
+        &&Add,
+        &&Subtract,
+        &&Multiply,
+        &&Divide,
+        &&Operator,
+        &&AddConstant,
+        &&SubtractConstant,
+        &&MultiplyConstant,
+        &&DivideConstant,
+        &&AddVariable,
+        &&SubtractVariable,
+        &&MultiplyVariable,
+        &&DivideVariable,
+        &&ConstantSubtract,
+        &&ConstantDivide,
+        &&VariableSubtract,
+        &&VariableDivide,
+        &&Negate,
+        &&Square,
+        &&RepeatedPower,
+        &&DoubleBody,
+        &&Function,
+        &&End,
+    };
+    static_assert(std::size(kCode) == static_cast<size_t>(Operation::End) + 1);
+#define FORMIX_NEXT_STEP goto *kCode[static_cast<uint8_t>((++step)->operation)]
+#define FORMIX_COMPUTED                                                                            \
+    if (stopAtError && EvalErrorCode != kNoEvalError) [[unlikely]] {                               \
+        goto Failed;                                                                               \
+    }                                                                                              \
+    FORMIX_NEXT_STEP
+
+    double acc = 0.0;
+    goto *kCode[static_cast<uint8_t>(step->operation)];
+LoadConstant:
+    acc = step->constant;
+    FORMIX_NEXT_STEP;
+LoadVariable:
+    acc = *step->number;
+    FORMIX_NEXT_STEP;
+Constant:
+    *top++ = acc;
+    acc = step->constant;
+    FORMIX_NEXT_STEP;
+Variable:
+    *top++ = acc;
+    acc = *step->number;
+    FORMIX_NEXT_STEP;
+Add:
+    acc = AddReal6(*--top, acc);
+    FORMIX_COMPUTED;
+Subtract:
+    acc = SubReal6(*--top, acc);
+    FORMIX_COMPUTED;
+Multiply:
+    acc = MulReal6(*--top, acc);
+    FORMIX_COMPUTED;
+Divide:
+    acc = DivReal6(*--top, acc);
+    FORMIX_COMPUTED;
+Operator:
+    acc = Operated(step->operator_, *--top, acc);
+    FORMIX_COMPUTED;
+AddConstant:
+    acc = AddReal6(acc, step->constant);
+    FORMIX_COMPUTED;
+SubtractConstant:
+    acc = SubReal6(acc, step->constant);
+    FORMIX_COMPUTED;
+MultiplyConstant:
+    acc = MulReal6(acc, step->constant);
+    FORMIX_COMPUTED;
+DivideConstant:
+    acc = DivReal6(acc, step->constant);
+    FORMIX_COMPUTED;
+AddVariable:
+    acc = AddReal6(acc, *step->number);
+    FORMIX_COMPUTED;
+SubtractVariable:
+    acc = SubReal6(acc, *step->number);
+    FORMIX_COMPUTED;
+MultiplyVariable:
+    acc = MulReal6(acc, *step->number);
+    FORMIX_COMPUTED;
+DivideVariable:
+    acc = DivReal6(acc, *step->number);
+    FORMIX_COMPUTED;
+ConstantSubtract:
+    acc = SubReal6(step->constant, acc);
+    FORMIX_COMPUTED;
+ConstantDivide:
+    acc = DivReal6(step->constant, acc);
+    FORMIX_COMPUTED;
+VariableSubtract:
+    acc = SubReal6(*step->number, acc);
+    FORMIX_COMPUTED;
+VariableDivide:
+    acc = DivReal6(*step->number, acc);
+    FORMIX_COMPUTED;
+Negate:
+    acc = -acc + 0.0; // no negative zero
+    FORMIX_NEXT_STEP;
+Square:
+    acc = MulReal6(acc, acc);
+    FORMIX_COMPUTED;
+RepeatedPower:
+    acc = RepeatedPower(acc, step->exponent);
+    FORMIX_COMPUTED;
+DoubleBody:
+    acc = step->body(acc);
+    FORMIX_COMPUTED;
+Function:
+    acc = Called(step->function, acc);
+    FORMIX_COMPUTED;
+End:
+    return acc;
+Failed:
+    // Every node above the failing one yields 0; the root yields its own value.
+    return step[1].operation == Operation::End ? acc : 0.0;
+#undef FORMIX_COMPUTED
+#undef FORMIX_NEXT_STEP
 }
 
 double EvalProgram::Run() const {
-    double acc = 0.0;
-    double *top = stack_.get(); // the next free place
-    for (const Step *step = steps_.get();; ++step) {
-        switch (step->operation) {
-        case Operation::Constant:
-            *top++ = acc;
-            acc = step->constant;
-            continue;
-        case Operation::Variable:
-            *top++ = acc;
-            acc = Real6ToDouble(*step->source);
-            continue;
-        case Operation::Add:
-            acc = AddReal6(*--top, acc);
-            break;
-        case Operation::Subtract:
-            acc = SubReal6(*--top, acc);
-            break;
-        case Operation::Multiply:
-            acc = MulReal6(*--top, acc);
-            break;
-        case Operation::Divide:
-            acc = DivReal6(*--top, acc);
-            break;
-        case Operation::Operator:
-            acc = Operated(step->operator_, *--top, acc);
-            break;
-        case Operation::AddConstant:
-            acc = AddReal6(acc, step->constant);
-            break;
-        case Operation::SubtractConstant:
-            acc = SubReal6(acc, step->constant);
-            break;
-        case Operation::MultiplyConstant:
-            acc = MulReal6(acc, step->constant);
-            break;
-        case Operation::DivideConstant:
-            acc = DivReal6(acc, step->constant);
-            break;
-        case Operation::AddVariable:
-            acc = AddReal6(acc, Real6ToDouble(*step->source));
-            break;
-        case Operation::SubtractVariable:
-            acc = SubReal6(acc, Real6ToDouble(*step->source));
-            break;
-        case Operation::MultiplyVariable:
-            acc = MulReal6(acc, Real6ToDouble(*step->source));
-            break;
-        case Operation::DivideVariable:
-            acc = DivReal6(acc, Real6ToDouble(*step->source));
-            break;
-        case Operation::ConstantSubtract:
-            acc = SubReal6(step->constant, acc);
-            break;
-        case Operation::ConstantDivide:
-            acc = DivReal6(step->constant, acc);
-            break;
-        case Operation::VariableSubtract:
-            acc = SubReal6(Real6ToDouble(*step->source), acc);
-            break;
-        case Operation::VariableDivide:
-            acc = DivReal6(Real6ToDouble(*step->source), acc);
-            break;
-        case Operation::Negate:
-            acc = -acc + 0.0; // no negative zero
-            continue;
-        case Operation::Square:
-            acc = MulReal6(acc, acc);
-            break;
-        case Operation::RepeatedPower:
-            acc = RepeatedPower(acc, step->exponent);
-            break;
-        case Operation::DoubleBody:
-            acc = step->body(acc);
-            break;
-        case Operation::Function:
-            acc = Called(step->function, acc);
-            break;
-        case Operation::End:
-            return acc;
-        default:
-            __builtin_unreachable();
+    if (pure_ && EvalErrorCode == kNoEvalError) [[likely]] {
+        const double value = RunSteps<false>(steps_.get(), stack_.get());
+        if (EvalErrorCode == kNoEvalError) [[likely]] {
+            return value;
         }
-        if (EvalErrorCode != kNoEvalError) [[unlikely]] {
-            // Every node above the failing one yields 0; the root yields its own value.
-            return step[1].operation == Operation::End ? acc : 0.0;
-        }
+        // Run again from the start to stop at the step that failed, as the tree does: the
+        // program is pure, so that step fails again with the same code.
+        EvalErrorCode = kNoEvalError;
     }
+    return RunSteps<true>(steps_.get(), stack_.get());
 }
 
 } // namespace formix

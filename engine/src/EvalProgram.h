@@ -39,13 +39,18 @@ class EvalProgram {
   private:
     class Layout;
 
-    EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]> stack);
+    EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]> stack, bool pure);
+
+    // Runs the steps from step on, with the stack at top.
+    template <bool stopAtError> static double RunSteps(const Step *step, double *top);
 
     // Ends with an End step.
     std::unique_ptr<Step[]> steps_;
     // The operands waiting for the other operand of their operator; room for the most that
     // the program holds at once, so that running it allocates nothing.
     std::unique_ptr<double[]> stack_;
+    // No step draws a random number: running the program changes nothing outside it.
+    bool pure_;
 };
 
 } // namespace formix

@@ -44,6 +44,19 @@ void WriteReal(Real6 *target, Real6 value) {
     }
 }
 
+// A loop rather than a call of memcmp: names are short.
+bool IsLastDefinedName(const Formula &formula, const char *name, size_t length) {
+    if (formula.lastDefinedLength != length) {
+        return false;
+    }
+    for (size_t i = 0; i < length; ++i) {
+        if (formula.lastDefinedName[i] != name[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool HasPendingText(const Formula &formula) {
     return formula.errorText.length != 0;
 }
@@ -123,14 +136,19 @@ void COMPILE(FormulaHandle handle, const CountedString *expr) {
 
 void DEFVAR(FormulaHandle handle, const CountedString *name, Real6 value) {
     Formula *formula = FindFormula(handle);
-    if (formula == nullptr) {
+    if (formula == nullptr || name == nullptr) {
         return;
     }
     // Only the first 20 characters of a name count; the table folds them into its own copy.
-    if (name != nullptr) {
-        const size_t length = std::min<size_t>(name->length, kVariableNameLimit);
-        formula->symbols->SetVariable(std::string_view(name->text, length), value);
+    const size_t length = std::min<size_t>(name->length, kVariableNameLimit);
+    if (formula->lastDefined != nullptr && IsLastDefinedName(*formula, name->text, length)) {
+        formula->lastDefined->SetValue(value);
+        return;
     }
+    formula->lastDefined =
+        formula->symbols->SetVariable(std::string_view(name->text, length), value);
+    formula->lastDefinedLength = static_cast<uint8_t>(length);
+    std::memcpy(formula->lastDefinedName, name->text, length);
 }
 
 void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {

@@ -2,6 +2,7 @@
 
 #include "EvalError.h"
 #include "Real6.h"
+#include "SymbolTable.h"
 
 namespace formix {
 
@@ -24,8 +25,16 @@ std::unique_ptr<Node> ConstantNode::Copy() const {
     return std::make_unique<ConstantNode>(value);
 }
 
+Real6 VariableNode::Eval() const {
+    return entry->payload.value;
+}
+
+const double *VariableNode::Number() const {
+    return &entry->number;
+}
+
 std::unique_ptr<Node> VariableNode::Copy() const {
-    return std::make_unique<VariableNode>(source);
+    return std::make_unique<VariableNode>(*entry);
 }
 
 Real6 FunctionNode::Eval() const {

@@ -11,6 +11,8 @@
 
 namespace formix {
 
+struct SymbolEntry;
+
 // What a node is, for the evaluation program (EvalProgram.h) that lays a tree out.
 enum class NodeKind : uint8_t { Constant, Variable, Function, Operator };
 
@@ -62,13 +64,14 @@ class ConstantNode final : public Node {
 // Reads a value held in a symbol table, which outlives the tree.
 class VariableNode final : public Node {
   public:
-    explicit VariableNode(const Real6 *source) : Node(NodeKind::Variable, 0), source(source) {}
-    Real6 Eval() const override { return *source; }
-    const Real6 *Source() const { return source; }
+    explicit VariableNode(const SymbolEntry &entry) : Node(NodeKind::Variable, 0), entry(&entry) {}
+    Real6 Eval() const override;
+    // The variable's value as a double (Real6Double.h), where the entry keeps it.
+    const double *Number() const;
     std::unique_ptr<Node> Copy() const override;
 
   private:
-    const Real6 *source;
+    const SymbolEntry *entry;
 };
 
 // A one-argument function applied to child 1.

@@ -82,7 +82,7 @@ Tree ParseSymbol(const FormulaText &text, TextPosition &position, const SymbolTa
     case SymbolKind::Constant:
         return std::make_unique<ConstantNode>(entry->payload.value);
     case SymbolKind::Variable:
-        return std::make_unique<VariableNode>(&entry->payload.value);
+        return std::make_unique<VariableNode>(*entry);
     case SymbolKind::Function:
         return ParseFunctionCall(text, position, table, entry->payload.function);
     case SymbolKind::StoredExpression:

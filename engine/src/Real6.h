@@ -28,8 +28,12 @@ constexpr Real6 Real6FromWords(uint16_t w0, uint16_t w1, uint16_t w2) {
 
 constexpr Real6 kReal6Zero{{0, 0, 0, 0, 0, 0}};
 
-constexpr bool IsZero(Real6 value) { return value.bytes[0] == 0; }
-constexpr bool IsNegative(Real6 value) { return !IsZero(value) && (value.bytes[5] & 0x80) != 0; }
+constexpr bool IsZero(Real6 value) {
+    return value.bytes[0] == 0;
+}
+constexpr bool IsNegative(Real6 value) {
+    return !IsZero(value) && (value.bytes[5] & 0x80) != 0;
+}
 
 } // namespace formix
 

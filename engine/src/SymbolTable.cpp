@@ -2,6 +2,7 @@
 
 #include "Fold.h"
 #include "Node.h"
+#include "Real6Double.h"
 
 #include <algorithm>
 #include <new>
@@ -75,25 +76,37 @@ SymbolTable::~SymbolTable() {
     }
 }
 
+void SymbolEntry::HoldVariable(const Real6 &value) {
+    ReleaseStoredTree(*this);
+    kind = SymbolKind::Variable;
+    SetValue(value);
+}
+
 bool SymbolTable::AddSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload) {
+    return AppendSymbol(name, kind, payload) != nullptr;
+}
+
+SymbolEntry *SymbolTable::AppendSymbol(std::string_view name, SymbolKind kind,
+                                       SymbolPayload payload) {
     SymbolEntry folded{};
     StoreFoldedName(name, folded);
     if (!StartsWithLetter(folded.Name())) {
-        return false;
+        return nullptr;
     }
     SymbolEntry *entry = new (std::nothrow) SymbolEntry(folded);
     if (entry == nullptr) {
-        return false;
+        return nullptr;
     }
     entry->next = nullptr;
     entry->kind = kind;
     entry->payload = payload;
+    entry->number = kind == SymbolKind::Variable ? Real6ToDouble(payload.value) : 0.0;
     SymbolEntry **link = &heads_[ListOf(entry->Name())];
     while (*link != nullptr) {
         link = &(*link)->next;
     }
     *link = entry;
-    return true;
+    return entry;
 }
 
 bool SymbolTable::AddConstant(std::string_view name, Real6 value) {
@@ -118,7 +131,7 @@ bool SymbolTable::AddStoredExpression(std::string_view name, std::unique_ptr<Nod
     return true;
 }
 
-void SymbolTable::SetVariable(std::string_view name, const Real6 &value) {
+SymbolEntry *SymbolTable::SetVariable(std::string_view name, const Real6 &value) {
     // The name is folded as it is compared, with no copy: DEFVAR comes before every evaluation
     // with a new value.
     const std::string_view kept = FirstChars(name);
@@ -135,12 +148,10 @@ void SymbolTable::SetVariable(std::string_view name, const Real6 &value) {
     if (entry == nullptr) {
         SymbolPayload payload;
         payload.value = value;
-        AddSymbol(kept, SymbolKind::Variable, payload);
-        return;
+        return AppendSymbol(kept, SymbolKind::Variable, payload);
     }
-    ReleaseStoredTree(*entry);
-    entry->kind = SymbolKind::Variable;
-    entry->payload.value = value;
+    entry->HoldVariable(value);
+    return entry;
 }
 
 SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {

@@ -3,6 +3,7 @@
 #ifndef FORMIX_SYMBOLTABLE_H
 #define FORMIX_SYMBOLTABLE_H
 
+#include "Real6Double.h"
 #include "RealFunction.h"
 #include "formix.h"
 
@@ -33,11 +34,22 @@ struct SymbolEntry {
 
     std::string_view Name() const { return {name, nameLength}; }
 
+    // The entry becomes a variable holding value; a stored expression's tree is released.
+    void HoldVariable(const Real6 &value);
+    // A variable's new value.
+    void SetValue(const Real6 &value) {
+        payload.value = value;
+        number = Real6ToDouble(value);
+    }
+
     uint8_t nameLength;
     char name[kNameLimit]; // folded; the first character is a letter from A to Z
     SymbolEntry *next;
     SymbolKind kind;
     SymbolPayload payload;
+    // A variable's value as a double (Real6Double.h), set with payload.value: the evaluation
+    // program reads it at every step that uses the variable.
+    double number;
 };
 
 class SymbolTable {
@@ -59,8 +71,10 @@ class SymbolTable {
     bool AddStoredExpression(std::string_view name, std::unique_ptr<Node> tree);
 
     // The entry of that name, whatever its kind, becomes a variable holding value; without one,
-    // a new variable is added (or the name is dropped when refused).
-    void SetVariable(std::string_view name, const Real6 &value);
+    // a new variable is added (or the name is dropped when refused). Returns the entry that
+    // holds the value, none when the name was dropped; it stays the entry of that name for as
+    // long as the table lives.
+    SymbolEntry *SetVariable(std::string_view name, const Real6 &value);
 
     // The first entry whose name equals the first 20 characters of name, which must already be
     // folded; none for a name that cannot be stored.
@@ -68,6 +82,9 @@ class SymbolTable {
 
   private:
     static constexpr int kLetters = 26;
+
+    // AddSymbol, giving the new entry.
+    SymbolEntry *AppendSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload);
 
     SymbolEntry *heads_[kLetters] = {};
 };

@@ -86,12 +86,12 @@ ProbeFormula *Compile(const CountedString &text) {
 }
 
 Outcome EvaluateTree(ProbeFormula *formula, Real6 x) {
-    Of(formula)->x->payload.value = x;
+    Of(formula)->x->HoldVariable(x);
     return Taken(Of(formula)->tree->Eval());
 }
 
 Outcome RunProgram(ProbeFormula *formula, Real6 x) {
-    Of(formula)->x->payload.value = x;
+    Of(formula)->x->HoldVariable(x);
     return Taken(formix::DoubleToReal6(Of(formula)->program->Run()));
 }
 

@@ -455,6 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExpressionRow{"Random", "HASARD(X)+HASARD(1)*X"},
                     ExpressionRow{"Constants", "PI*X-PI/2+1E-30*X+1E30/X"},
                     ExpressionRow{"Failures", "1/(X-1)+RAC(X-2)+LN(X-3)+EXP(X*40)"},
+                    // A division by zero, then failures with other codes: the first one counts.
+                    ExpressionRow{"FirstFailure", "X/(X-X)+RAC(-ABS(X)-1)*EXP(X*X*1E30)"},
                     ExpressionRow{"Cancellation", "(X+1E-12)-X+(1E12+X)-1E12"}),
     [](const testing::TestParamInfo<ExpressionRow> &info) { return std::string(info.param.name); });
 
