@@ -44,9 +44,16 @@ inline uint64_t OddSignificand(double v) {
     return significand >> std::countr_zero(significand);
 }
 
-// a * b fits 53 bits.
-inline bool ProductIsExact(uint64_t oddA, uint64_t oddB) {
-    return static_cast<unsigned __int128>(oddA) * oddB >> 53 == 0;
+// The trailing zero bits of the 53-bit significand of a non-zero v.
+inline int SignificandTrailingZeros(double v) {
+    return std::countr_zero(std::bit_cast<uint64_t>(v) | kImplicitBit);
+}
+
+// Whether the product of a and b, both non-zero, is exact in a double: their significands'
+// odd parts have 53 - tz bits each, so together at most 53 bits when the trailing zeros add up
+// to 53. (With exactly 52 the product may still fit; such a product is only reported inexact.)
+inline bool ProductIsExact(double a, double b) {
+    return SignificandTrailingZeros(a) + SignificandTrailingZeros(b) >= 53;
 }
 
 } // namespace double_rounding
@@ -86,13 +93,17 @@ inline double RoundToReal6(double p) {
 // A sum or difference tests whether it needs the extended computation with one branch, taken
 // only then; the other operations test exactness, which costs more, only on a boundary.
 
+// Whether a + b, or a - b when b is given negated, is exact: an exact sum p gives both operands
+// back. An inexact one does not give back the smaller: the sum minus the larger is then exact,
+// so it is the smaller plus the rounding error.
+inline bool SumIsExact(double p, double a, double b) {
+    return (p - a == b) & (p - b == a);
+}
+
 inline double AddReal6(double a, double b) {
     if constexpr (kFastPaths) {
         const double p = a + b;
-        // An exact sum gives both operands back. An inexact one does not give back the smaller:
-        // the sum minus the larger is then exact, so it is the smaller plus the rounding error.
-        const bool exact = (p - a == b) & (p - b == a);
-        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
+        if (!(OnRoundingBoundary(p) & !SumIsExact(p, a, b))) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -102,9 +113,7 @@ inline double AddReal6(double a, double b) {
 inline double SubReal6(double a, double b) {
     if constexpr (kFastPaths) {
         const double p = a - b;
-        // As for the sum, with -b.
-        const bool exact = (p + b == a) & (a - p == b);
-        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
+        if (!(OnRoundingBoundary(p) & !SumIsExact(p, a, -b))) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -115,11 +124,23 @@ inline double MulReal6(double a, double b) {
     if constexpr (kFastPaths) {
         using namespace double_rounding;
         const double p = a * b;
-        // Exact when the product of the odd significands fits the double's 53 bits.
-        if (!OnRoundingBoundary(p) || p == 0.0 ||
-            ProductIsExact(OddSignificand(a), OddSignificand(b))) [[likely]] {
+        if (!OnRoundingBoundary(p) || p == 0.0 || ProductIsExact(a, b)) [[likely]] {
             return RoundToReal6(p);
         }
+    }
+    return GuardedExtended(static_cast<long double>(a) * static_cast<long double>(b));
+}
+
+// Whether a * b is exact for every six-byte a: b's significand has at most 13 bits, a's at
+// most 40.
+inline bool MakesExactProducts(double b) {
+    return double_rounding::SignificandTrailingZeros(b) >= 40;
+}
+
+// MulReal6 by a b that makes exact products: no rounding boundary can mislead.
+inline double MulReal6ByExact(double a, double b) {
+    if constexpr (kFastPaths) {
+        return RoundToReal6(a * b);
     }
     return GuardedExtended(static_cast<long double>(a) * static_cast<long double>(b));
 }

@@ -30,6 +30,7 @@ enum class EvalProgram::Operation : uint8_t {
     SubtractConstant,
     MultiplyConstant,
     DivideConstant,
+    MultiplyExactConstant, // a constant that makes exact products (MakesExactProducts)
     AddVariable,
     SubtractVariable,
     MultiplyVariable,
@@ -49,6 +50,8 @@ enum class EvalProgram::Operation : uint8_t {
 };
 
 struct EvalProgram::Step {
+    // Where the run without error tests finds the operation's code.
+    const void *code;
     Operation operation;
     union {
         double constant;
@@ -137,7 +140,9 @@ Form FormOf(const OperatorNode &node) {
         return Form::WholePower;
     }
     if (InPlaceOf(node.Operation()) != nullptr) {
-        if (IsLeaf(node.Child(2))) {
+        // Of two leaves, the constant is the one read by the operator's step, where a factor
+        // that makes exact products is seen.
+        if (IsLeaf(node.Child(2)) && node.Child(1).Kind() != NodeKind::Constant) {
             return Form::RightLeaf;
         }
         if (IsLeaf(node.Child(1))) {
@@ -226,6 +231,10 @@ class EvalProgram::Layout {
     static void Operand(Step &step, const Node &leaf) {
         if (leaf.Kind() == NodeKind::Constant) {
             step.constant = Real6ToDouble(static_cast<const ConstantNode &>(leaf).Value());
+            if (step.operation == Operation::MultiplyConstant &&
+                MakesExactProducts(step.constant)) {
+                step.operation = Operation::MultiplyExactConstant;
+            }
         } else {
             step.number = static_cast<const VariableNode &>(leaf).Number();
         }
@@ -341,6 +350,10 @@ std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
     layout.out = steps.get();
     layout.Write(tree);
     layout.out->operation = Operation::End;
+    const void *const *code = UncheckedCode();
+    for (int i = 0; i < count; ++i) {
+        steps[i].code = code[static_cast<uint8_t>(steps[i].operation)];
+    }
     std::unique_ptr<double[]> stack(new (std::nothrow) double[layout.mostHeld]);
     if (stack == nullptr) {
         return nullptr;
@@ -349,10 +362,24 @@ std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
         new (std::nothrow) EvalProgram(std::move(steps), std::move(stack), layout.pure));
 }
 
+namespace {
+
+// The code of each operation in the run without error tests, in the order of Operation.
+const void *const *uncheckedCode = nullptr;
+
+} // namespace
+
+const void *const *EvalProgram::UncheckedCode() {
+    if (uncheckedCode == nullptr) {
+        RunSteps<false>(nullptr, nullptr);
+    }
+    return uncheckedCode;
+}
+
 // Each step jumps straight to the next one's code, so that every step has its own jump for
-// the processor to predict. A step that may fail tests EvalErrorCode only when stopAtError:
-// without the test a pure program runs on past an error, which changes nothing but a result
-// that Run throws away.
+// the processor to predict; the run without error tests finds the code in the step itself. A
+// step that may fail tests EvalErrorCode only when stopAtError: without the test a pure program
+// runs on past an error, which changes nothing but a result that Run throws away.
 template <bool stopAtError> double EvalProgram::RunSteps(const Step *step, double *top) {
     static const void *const kCode[] = {
         &&LoadConstant,
@@ -368,6 +395,7 @@ template <bool stopAtError> double EvalProgram::RunSteps(const Step *step, doubl
         &&SubtractConstant,
         &&MultiplyConstant,
         &&DivideConstant,
+        &&MultiplyExactConstant,
         &&AddVariable,
         &&SubtractVariable,
         &&MultiplyVariable,
@@ -384,7 +412,18 @@ template <bool stopAtError> double EvalProgram::RunSteps(const Step *step, doubl
         &&End,
     };
     static_assert(std::size(kCode) == static_cast<size_t>(Operation::End) + 1);
-#define FORMIX_NEXT_STEP goto *kCode[static_cast<uint8_t>((++step)->operation)]
+    if constexpr (!stopAtError) {
+        if (step == nullptr) [[unlikely]] {
+            uncheckedCode = kCode;
+            return 0.0;
+        }
+    }
+#define FORMIX_NEXT_STEP                                                                           \
+    if constexpr (stopAtError) {                                                                   \
+        goto *kCode[static_cast<uint8_t>((++step)->operation)];                                    \
+    } else {                                                                                       \
+        goto *(++step)->code;                                                                      \
+    }
 #define FORMIX_COMPUTED                                                                            \
     if (stopAtError && EvalErrorCode != kNoEvalError) [[unlikely]] {                               \
         goto Failed;                                                                               \
@@ -434,6 +473,9 @@ MultiplyConstant:
 DivideConstant:
     acc = DivReal6(acc, step->constant);
     FORMIX_COMPUTED;
+MultiplyExactConstant:
+    acc = MulReal6ByExact(acc, step->constant);
+    FORMIX_COMPUTED;
 AddVariable:
     acc = AddReal6(acc, *step->number);
     FORMIX_COMPUTED;
@@ -482,17 +524,7 @@ Failed:
 #undef FORMIX_NEXT_STEP
 }
 
-double EvalProgram::Run() const {
-    if (pure_ && EvalErrorCode == kNoEvalError) [[likely]] {
-        const double value = RunSteps<false>(steps_.get(), stack_.get());
-        if (EvalErrorCode == kNoEvalError) [[likely]] {
-            return value;
-        }
-        // Run again from the start to stop at the step that failed, as the tree does: the
-        // program is pure, so that step fails again with the same code.
-        EvalErrorCode = kNoEvalError;
-    }
-    return RunSteps<true>(steps_.get(), stack_.get());
-}
+template double EvalProgram::RunSteps<false>(const Step *, double *);
+template double EvalProgram::RunSteps<true>(const Step *, double *);
 
 } // namespace formix

@@ -11,6 +11,7 @@
 #define FORMIX_EVALPROGRAM_H
 
 #include "DoubleBodies.h"
+#include "EvalError.h"
 #include "Node.h"
 #include "RealFunction.h"
 #include "formix.h"
@@ -31,7 +32,18 @@ class EvalProgram {
 
     // Evaluates the program, as a six-byte value held in a double; stops at the first step that
     // sets EvalErrorCode, as the tree does.
-    double Run() const;
+    double Run() const {
+        if (pure_ && EvalErrorCode == kNoEvalError) [[likely]] {
+            const double value = RunSteps<false>(steps_.get(), stack_.get());
+            if (EvalErrorCode == kNoEvalError) [[likely]] {
+                return value;
+            }
+            // Run again from the start to stop at the step that failed, as the tree does: the
+            // program is pure, so that step fails again with the same code.
+            EvalErrorCode = kNoEvalError;
+        }
+        return RunSteps<true>(steps_.get(), stack_.get());
+    }
 
     enum class Operation : uint8_t;
     struct Step;
@@ -41,8 +53,11 @@ class EvalProgram {
 
     EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]> stack, bool pure);
 
-    // Runs the steps from step on, with the stack at top.
+    // Runs the steps from step on, with the stack at top. Without steps, the run without error
+    // tests only makes its code known to UncheckedCode.
     template <bool stopAtError> static double RunSteps(const Step *step, double *top);
+    // Where that run finds the code of each operation, by its number.
+    static const void *const *UncheckedCode();
 
     // Ends with an End step.
     std::unique_ptr<Step[]> steps_;

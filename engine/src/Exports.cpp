@@ -57,8 +57,31 @@ bool IsLastDefinedName(const Formula &formula, const char *name, size_t length) 
     return true;
 }
 
+// Out of line: EVAL without an error copies no message.
+[[gnu::noinline, gnu::cold]] void KeepMessage(Formula &formula, const CountedString &message) {
+    formula.errorText = message;
+}
+
 bool HasPendingText(const Formula &formula) {
     return formula.errorText.length != 0;
+}
+
+// DEFVAR of a name other than the last one: looked up, and remembered.
+[[gnu::noinline]] void DefineVariable(Formula &formula, const char *name, size_t length,
+                                      Real6 value) {
+    formula.lastDefined = formula.symbols->SetVariable(std::string_view(name, length), value);
+    formula.lastDefinedLength = static_cast<uint8_t>(length);
+    std::memcpy(formula.lastDefinedName, name, length);
+}
+
+// EVAL of no formula, or of one with nothing compiled.
+[[gnu::noinline, gnu::cold]] void EvaluateNothing(Formula *formula, Real6 *value,
+                                                  FormixBool *error) {
+    if (formula != nullptr) {
+        formula->errorText = CompileErrorText(kNothingToCompute);
+    }
+    WriteReal(value, kReal6Zero);
+    WriteBool(error, true);
 }
 
 } // namespace
@@ -141,36 +164,28 @@ void DEFVAR(FormulaHandle handle, const CountedString *name, Real6 value) {
     }
     // Only the first 20 characters of a name count; the table folds them into its own copy.
     const size_t length = std::min<size_t>(name->length, kVariableNameLimit);
-    if (formula->lastDefined != nullptr && IsLastDefinedName(*formula, name->text, length)) {
+    if (formula->lastDefined != nullptr && IsLastDefinedName(*formula, name->text, length))
+        [[likely]] {
         formula->lastDefined->SetValue(value);
         return;
     }
-    formula->lastDefined =
-        formula->symbols->SetVariable(std::string_view(name->text, length), value);
-    formula->lastDefinedLength = static_cast<uint8_t>(length);
-    std::memcpy(formula->lastDefinedName, name->text, length);
+    DefineVariable(*formula, name->text, length, value);
 }
 
 void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {
     Formula *formula = FindFormula(handle);
-    if (formula == nullptr) {
-        WriteReal(value, kReal6Zero);
-        WriteBool(error, true);
+    if (formula == nullptr || formula->program == nullptr) [[unlikely]] {
+        EvaluateNothing(formula, value, error);
         return;
     }
-    double result = 0.0;
-    if (formula->tree == nullptr) {
-        formula->errorText = CompileErrorText(kNothingToCompute);
-    } else {
-        result = formula->program->Run();
-        if (TakeEvalError()) {
-            formula->errorText = EvalErrorMessage();
-        }
+    const double result = formula->program->Run();
+    if (TakeEvalError()) [[unlikely]] {
+        KeepMessage(*formula, EvalErrorMessage());
     }
     if (value != nullptr) {
         StoreAsReal6(result, *value);
     }
-    WriteBool(error, formula->tree == nullptr || HasPendingText(*formula));
+    WriteBool(error, HasPendingText(*formula));
 }
 
 CountedString GETERRORMSG(FormulaHandle handle) {

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace formix {
 
@@ -26,11 +27,19 @@ constexpr uint64_t kSixByteFractionMask = (uint64_t{1} << kSixByteFractionBits) 
 
 } // namespace real6_double
 
-// The six bytes as one number, byte 0 in the low bits.
+// The six bytes as one number, byte 0 in the low bits; at run time one copy of the six bytes.
 constexpr uint64_t Real6Word(const Real6 &value) {
-    return uint64_t{value.bytes[0]} | uint64_t{value.bytes[1]} << 8 |
-           uint64_t{value.bytes[2]} << 16 | uint64_t{value.bytes[3]} << 24 |
-           uint64_t{value.bytes[4]} << 32 | uint64_t{value.bytes[5]} << 40;
+    if (std::is_constant_evaluated()) {
+        return uint64_t{value.bytes[0]} | uint64_t{value.bytes[1]} << 8 |
+               uint64_t{value.bytes[2]} << 16 | uint64_t{value.bytes[3]} << 24 |
+               uint64_t{value.bytes[4]} << 32 | uint64_t{value.bytes[5]} << 40;
+    }
+    static_assert(std::endian::native == std::endian::little);
+    uint32_t low;
+    uint16_t high;
+    std::memcpy(&low, value.bytes, sizeof low);
+    std::memcpy(&high, value.bytes + sizeof low, sizeof high);
+    return uint64_t{low} | uint64_t{high} << 32;
 }
 
 // The six bytes of a number, byte 0 from the low bits. The bytes are copied from the word in

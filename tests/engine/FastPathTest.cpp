@@ -447,6 +447,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "(5+RAC(X+0.75))+X/11"},
                     ExpressionRow{"Powers", "X^-3+X^0-(-X)^5+X^99*X^-99+2^X+X^X"},
                     ExpressionRow{"SmallPowers", "X^1+X^2-X^3*X^4+(X+1)^2+(X-1)^3+2^3-0.5^4"},
+                    // Factors of at most 13 significant bits, whose products are always exact.
+                    ExpressionRow{"ShortFactors", "X*0.375*8192*(-6)*0.001953125+3*X^3*5-X*0"},
                     ExpressionRow{"Squares", "-X²+(X-1)²/X²+CAR(X)"},
                     ExpressionRow{"Inverses", "ARCSIN(X/4)+ARCCOS(-X/4)+ARCTAN(X)+ARGTH(X/4)"},
                     ExpressionRow{"Hyperbolic", "SH(X)*CH(X)-TH(X*30)+ARGSH(X)+ARGCH(X)"},
