@@ -93,11 +93,16 @@ inline double RoundToReal6(double p) {
 // A sum or difference tests whether it needs the extended computation with one branch, taken
 // only then; the other operations test exactness, which costs more, only on a boundary.
 
-// Whether a + b, or a - b when b is given negated, is exact: an exact sum p gives both operands
-// back. An inexact one does not give back the smaller: the sum minus the larger is then exact,
-// so it is the smaller plus the rounding error.
+// Whether p = a + b is exact: an exact sum gives both operands back. An inexact one does not
+// give back the smaller: the sum minus the larger is then exact, so it is the smaller plus the
+// rounding error.
 inline bool SumIsExact(double p, double a, double b) {
     return (p - a == b) & (p - b == a);
+}
+
+// Whether p = a - b is exact, as the sum of a and -b.
+inline bool DifferenceIsExact(double p, double a, double b) {
+    return (p + b == a) & (a - p == b);
 }
 
 inline double AddReal6(double a, double b) {
@@ -113,7 +118,7 @@ inline double AddReal6(double a, double b) {
 inline double SubReal6(double a, double b) {
     if constexpr (kFastPaths) {
         const double p = a - b;
-        if (!(OnRoundingBoundary(p) & !SumIsExact(p, a, -b))) [[likely]] {
+        if (!(OnRoundingBoundary(p) & !DifferenceIsExact(p, a, b))) [[likely]] {
             return RoundToReal6(p);
         }
     }

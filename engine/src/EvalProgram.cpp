@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace formix {
 
@@ -40,6 +41,12 @@ enum class EvalProgram::Operation : uint8_t {
     ConstantDivide,
     VariableSubtract,
     VariableDivide,
+    // push acc; acc := *left op *right, two leaves (a constant is kept in the step itself)
+    PairAdd,
+    PairSubtract,
+    PairMultiply,
+    PairMultiplyExact, // *right makes exact products (MakesExactProducts)
+    PairDivide,
     // acc := f(acc)
     Negate,
     Square,
@@ -61,6 +68,9 @@ struct EvalProgram::Step {
         DoubleFunction body;
         int32_t exponent;
     };
+    // The operands of a pair.
+    const double *left;
+    const double *right;
 };
 
 namespace {
@@ -70,19 +80,19 @@ using Operation = EvalProgram::Operation;
 // The four operators that the program computes in place, by their six-byte operation.
 struct InPlace {
     RealOperation operation;
-    Operation withStack, withConstant, withVariable, constantFirst, variableFirst;
+    Operation withStack, withConstant, withVariable, constantFirst, variableFirst, pair;
 };
 
 // Addition and multiplication commute, bit for bit: a leaf on the left is read as on the right.
 const InPlace kInPlace[] = {
     {RealAdd, Operation::Add, Operation::AddConstant, Operation::AddVariable,
-     Operation::AddConstant, Operation::AddVariable},
+     Operation::AddConstant, Operation::AddVariable, Operation::PairAdd},
     {RealSub, Operation::Subtract, Operation::SubtractConstant, Operation::SubtractVariable,
-     Operation::ConstantSubtract, Operation::VariableSubtract},
+     Operation::ConstantSubtract, Operation::VariableSubtract, Operation::PairSubtract},
     {RealMul, Operation::Multiply, Operation::MultiplyConstant, Operation::MultiplyVariable,
-     Operation::MultiplyConstant, Operation::MultiplyVariable},
+     Operation::MultiplyConstant, Operation::MultiplyVariable, Operation::PairMultiply},
     {RealDiv, Operation::Divide, Operation::DivideConstant, Operation::DivideVariable,
-     Operation::ConstantDivide, Operation::VariableDivide},
+     Operation::ConstantDivide, Operation::VariableDivide, Operation::PairDivide},
 };
 
 const InPlace *InPlaceOf(RealOperation operation) {
@@ -119,6 +129,8 @@ int32_t WholeExponentValue(const OperatorNode &node) {
 // How an operator node is laid out.
 enum class Form {
     Stack,
+    // Two leaves, one of them a variable, read by one step.
+    LeafPair,
     RightLeaf,
     LeftLeaf,
     WholePower,
@@ -140,6 +152,11 @@ Form FormOf(const OperatorNode &node) {
         return Form::WholePower;
     }
     if (InPlaceOf(node.Operation()) != nullptr) {
+        if (IsLeaf(node.Child(1)) && IsLeaf(node.Child(2)) &&
+            (node.Child(1).Kind() == NodeKind::Variable ||
+             node.Child(2).Kind() == NodeKind::Variable)) {
+            return Form::LeafPair;
+        }
         // Of two leaves, the constant is the one read by the operator's step, where a factor
         // that makes exact products is seen.
         if (IsLeaf(node.Child(2)) && node.Child(1).Kind() != NodeKind::Constant) {
@@ -154,34 +171,10 @@ Form FormOf(const OperatorNode &node) {
 
 } // namespace
 
-// Walks a tree twice: once to count its steps, once to write them and measure the stack.
+// Walks a tree twice with the same code: once without a place to write, to count the steps,
+// then to write them; either walk measures the stack.
 class EvalProgram::Layout {
   public:
-    int Count(const Node &node) const {
-        switch (node.Kind()) {
-        case NodeKind::Constant:
-        case NodeKind::Variable:
-            return 1;
-        case NodeKind::Function:
-            return Count(node.Child(1)) + 1;
-        case NodeKind::Operator:
-            switch (FormOf(static_cast<const OperatorNode &>(node))) {
-            case Form::WholePower:
-            case Form::Squared:
-                return Count(node.Child(1)) + 1;
-            case Form::WrittenPower:
-                return WholeExponentValue(static_cast<const OperatorNode &>(node));
-            case Form::RightLeaf:
-                return Count(node.Child(1)) + 1;
-            case Form::LeftLeaf:
-                return Count(node.Child(2)) + 1;
-            case Form::Stack:
-                return Count(node.Child(1)) + Count(node.Child(2)) + 1;
-            }
-        }
-        return 0;
-    }
-
     void Write(const Node &node) {
         switch (node.Kind()) {
         case NodeKind::Constant:
@@ -201,15 +194,19 @@ class EvalProgram::Layout {
         }
     }
 
-    Step *first = nullptr;
-    Step *out = nullptr;
+    Step *out = nullptr; // none while counting
+    int count = 0;
     int held = 0;     // operands pushed and not yet popped
     int mostHeld = 0; // the room that the stack needs
     bool pure = true; // no step changes anything but acc, the stack and EvalErrorCode
 
   private:
+    // What the counting walk writes into.
+    Step scratch{};
+
     Step &Next(Operation operation) {
-        Step &step = *out++;
+        ++count;
+        Step &step = out != nullptr ? *out++ : scratch;
         step.operation = operation;
         return step;
     }
@@ -220,7 +217,7 @@ class EvalProgram::Layout {
     }
 
     // A leaf that starts the program has no value in acc to keep.
-    Step &Leaf(Operation load, Operation push) { return out == first ? Next(load) : Push(push); }
+    Step &Leaf(Operation load, Operation push) { return count == 0 ? Next(load) : Push(push); }
 
     Step &Pop(Operation operation) {
         --held;
@@ -237,6 +234,43 @@ class EvalProgram::Layout {
             }
         } else {
             step.number = static_cast<const VariableNode &>(leaf).Number();
+        }
+    }
+
+    // Where a pair's step finds a leaf: a constant is kept in the step itself.
+    static const double *PairOperand(Step &step, const Node &leaf) {
+        if (leaf.Kind() == NodeKind::Constant) {
+            step.constant = Real6ToDouble(static_cast<const ConstantNode &>(leaf).Value());
+            return &step.constant;
+        }
+        return static_cast<const VariableNode &>(leaf).Number();
+    }
+
+    void WriteSquare(const Node &base) {
+        if (base.Kind() == NodeKind::Variable) {
+            Step &step = Push(Operation::PairMultiply);
+            step.left = step.right = static_cast<const VariableNode &>(base).Number();
+            return;
+        }
+        Write(base);
+        Next(Operation::Square);
+    }
+
+    // The first step pushes the initial acc too, which nothing pops.
+    void WritePair(const OperatorNode &node, const InPlace &inPlace) {
+        Step &step = Push(inPlace.pair);
+        step.left = PairOperand(step, node.Child(1));
+        step.right = PairOperand(step, node.Child(2));
+        if (inPlace.pair == Operation::PairMultiply) {
+            // The product commutes: a constant that makes exact products goes on the right.
+            if (node.Child(1).Kind() == NodeKind::Constant) {
+                std::swap(step.left, step.right);
+            }
+            if (node.Child(2).Kind() == NodeKind::Constant || step.right == &step.constant) {
+                if (MakesExactProducts(*step.right)) {
+                    step.operation = Operation::PairMultiplyExact;
+                }
+            }
         }
     }
 
@@ -264,24 +298,26 @@ class EvalProgram::Layout {
             Next(Operation::RepeatedPower).exponent = WholeExponentValue(node);
             return;
         case Form::Squared:
-            Write(node.Child(1));
-            Next(Operation::Square);
+            WriteSquare(node.Child(1));
             return;
         case Form::WrittenPower: {
             const Node &base = node.Child(1);
+            const int32_t n = WholeExponentValue(node);
+            if (n == 1) {
+                Write(base);
+                return;
+            }
+            WriteSquare(base);
             const bool constant = base.Kind() == NodeKind::Constant;
-            Write(base);
-            for (int32_t i = 1; i < WholeExponentValue(node); ++i) {
-                if (i == 1) {
-                    Next(Operation::Square);
-                } else {
-                    Operand(
-                        Next(constant ? Operation::MultiplyConstant : Operation::MultiplyVariable),
+            for (int32_t i = 2; i < n; ++i) {
+                Operand(Next(constant ? Operation::MultiplyConstant : Operation::MultiplyVariable),
                         base);
-                }
             }
             return;
         }
+        case Form::LeafPair:
+            WritePair(node, *inPlace);
+            return;
         case Form::RightLeaf: {
             Write(node.Child(1));
             const bool constant = node.Child(2).Kind() == NodeKind::Constant;
@@ -340,13 +376,14 @@ EvalProgram::EvalProgram(std::unique_ptr<Step[]> steps, std::unique_ptr<double[]
 EvalProgram::~EvalProgram() = default;
 
 std::unique_ptr<EvalProgram> EvalProgram::Lay(const Node &tree) noexcept {
-    Layout layout;
-    const int count = layout.Count(tree) + 1;
+    Layout counting;
+    counting.Write(tree);
+    const int count = counting.count + 1;
     std::unique_ptr<Step[]> steps(new (std::nothrow) Step[count]);
     if (steps == nullptr) {
         return nullptr;
     }
-    layout.first = steps.get();
+    Layout layout;
     layout.out = steps.get();
     layout.Write(tree);
     layout.out->operation = Operation::End;
@@ -404,6 +441,11 @@ template <bool stopAtError> double EvalProgram::RunSteps(const Step *step, doubl
         &&ConstantDivide,
         &&VariableSubtract,
         &&VariableDivide,
+        &&PairAdd,
+        &&PairSubtract,
+        &&PairMultiply,
+        &&PairMultiplyExact,
+        &&PairDivide,
         &&Negate,
         &&Square,
         &&RepeatedPower,
@@ -431,7 +473,11 @@ template <bool stopAtError> double EvalProgram::RunSteps(const Step *step, doubl
     FORMIX_NEXT_STEP
 
     double acc = 0.0;
-    goto *kCode[static_cast<uint8_t>(step->operation)];
+    if constexpr (stopAtError) {
+        goto *kCode[static_cast<uint8_t>(step->operation)];
+    } else {
+        goto * step->code;
+    }
 LoadConstant:
     acc = step->constant;
     FORMIX_NEXT_STEP;
@@ -499,6 +545,26 @@ VariableSubtract:
     FORMIX_COMPUTED;
 VariableDivide:
     acc = DivReal6(*step->number, acc);
+    FORMIX_COMPUTED;
+PairAdd:
+    *top++ = acc;
+    acc = AddReal6(*step->left, *step->right);
+    FORMIX_COMPUTED;
+PairSubtract:
+    *top++ = acc;
+    acc = SubReal6(*step->left, *step->right);
+    FORMIX_COMPUTED;
+PairMultiply:
+    *top++ = acc;
+    acc = MulReal6(*step->left, *step->right);
+    FORMIX_COMPUTED;
+PairMultiplyExact:
+    *top++ = acc;
+    acc = MulReal6ByExact(*step->left, *step->right);
+    FORMIX_COMPUTED;
+PairDivide:
+    *top++ = acc;
+    acc = DivReal6(*step->left, *step->right);
     FORMIX_COMPUTED;
 Negate:
     acc = -acc + 0.0; // no negative zero

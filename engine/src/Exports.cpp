@@ -57,9 +57,9 @@ bool IsLastDefinedName(const Formula &formula, const char *name, size_t length) 
     return true;
 }
 
-// Out of line: EVAL without an error copies no message.
-[[gnu::noinline, gnu::cold]] void KeepMessage(Formula &formula, const CountedString &message) {
-    formula.errorText = message;
+// Out of line: EVAL without an error handles no message.
+[[gnu::noinline, gnu::cold]] void KeepEvalErrorMessage(Formula &formula) {
+    formula.errorText = EvalErrorMessage();
 }
 
 bool HasPendingText(const Formula &formula) {
@@ -180,7 +180,7 @@ void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {
     }
     const double result = formula->program->Run();
     if (TakeEvalError()) [[unlikely]] {
-        KeepMessage(*formula, EvalErrorMessage());
+        KeepEvalErrorMessage(*formula);
     }
     if (value != nullptr) {
         StoreAsReal6(result, *value);
