@@ -1,5 +1,5 @@
 # The fuzz targets, as name:source:library:longest input:dictionary. fuzz/<source>Fuzzer.cpp
-# holds the target; it tests the library named (formix or zolte_core), with the words of the
+# holds the target; it tests the library named (formix, formix_internal or zolte_core), with the words of the
 # dictionary file of this folder ("-" for none); its seeds are in corpus/<name>/ and the inputs
 # of past findings in regressions/<name>/. The fuzz build runs them, and the tests of every
 # build replay their seeds and regressions.
@@ -7,6 +7,7 @@ set(fuzz_targets
     calc:Calc:formix:256:formula.dict
     formula_session:FormulaSession:formix:4096:formula.dict
     formatereal:FormatReal:formix:7:-
+    program:Program:formix_internal:268:formula.dict
     problem_file:ProblemFile:zolte_core:16384:-
     score_file:ScoreFile:zolte_core:2048:-)
 

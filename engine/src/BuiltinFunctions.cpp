@@ -23,7 +23,8 @@ Real6 Fitting(long double v) {
     return result;
 }
 
-Real6 Fitting(double v) {
+// Only the fast paths use it: a build with the plain paths alone does not.
+[[maybe_unused]] Real6 Fitting(double v) {
     return DoubleToReal6(RoundToReal6(v));
 }
 

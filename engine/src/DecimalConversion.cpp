@@ -87,8 +87,8 @@ constexpr std::array<double, kExactPowersOfTen + 1> kPowersOfTen = PowersOfTen()
 // sign of its error exactly. When p is not a rounding boundary (DoubleArithmetic.h), the exact
 // value rounds as p; when it is one, the exact value below it rounds as the double below it.
 // The values are between 1e-22 and 1e38, far inside the six-byte range. False when the digits
-// or the scale are outside the fast path.
-bool DecimalToReal6InDouble(std::string_view digits, int scale, Real6 &result) {
+// or the scale are outside the fast path. Only the fast paths use it.
+[[maybe_unused]] bool DecimalToReal6InDouble(std::string_view digits, int scale, Real6 &result) {
     uint64_t n = 0;
     for (char digit : digits) {
         n = n * 10 + static_cast<uint64_t>(digit - '0');

@@ -108,7 +108,8 @@ inline bool DifferenceIsExact(double p, double a, double b) {
 inline double AddReal6(double a, double b) {
     if constexpr (kFastPaths) {
         const double p = a + b;
-        if (!(OnRoundingBoundary(p) & !SumIsExact(p, a, b))) [[likely]] {
+        const bool exact = SumIsExact(p, a, b);
+        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
             return RoundToReal6(p);
         }
     }
@@ -118,7 +119,8 @@ inline double AddReal6(double a, double b) {
 inline double SubReal6(double a, double b) {
     if constexpr (kFastPaths) {
         const double p = a - b;
-        if (!(OnRoundingBoundary(p) & !DifferenceIsExact(p, a, b))) [[likely]] {
+        const bool exact = DifferenceIsExact(p, a, b);
+        if (!(OnRoundingBoundary(p) & !exact)) [[likely]] {
             return RoundToReal6(p);
         }
     }

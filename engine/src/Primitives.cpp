@@ -12,7 +12,8 @@ namespace {
 constexpr uint64_t kApproximationUlps = 16;
 
 // Whether p is a normal finite double with no rounding boundary within kApproximationUlps.
-bool FarFromBoundaries(double p) {
+// Only the fast paths use it.
+[[maybe_unused]] bool FarFromBoundaries(double p) {
     using namespace double_rounding;
     const uint64_t magnitude = std::bit_cast<uint64_t>(p) & kMagnitudeMask;
     if (magnitude < kImplicitBit || magnitude >= (uint64_t{0x7FF} << kFractionBits)) {
