@@ -1,5 +1,7 @@
 #include "NativeBenchmarks.h"
 
+#include "SixByteExpressions.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +11,12 @@
 namespace bench {
 namespace {
 
+// Keeps the compiler from computing across iterations. Not benchmark::DoNotOptimize: on a double,
+// GCC 12 may take its register alternative and hand the function other bits than the value.
+template <class T> void HideValue(T &value) {
+    asm volatile("" : "+m"(value));
+}
+
 template <class T>
 void RegisterNative(const char *type, const BenchExpression &expression, T (*function)(T)) {
     const std::string name = std::string("native.") + type + "/" + expression.id;
@@ -17,8 +25,7 @@ void RegisterNative(const char *type, const BenchExpression &expression, T (*fun
         size_t i = 0;
         for (auto _ : state) {
             T x = values[i++ % kValueCount];
-            // Keeps the compiler from computing across iterations.
-            benchmark::DoNotOptimize(x);
+            HideValue(x);
             benchmark::DoNotOptimize(function(x));
         }
     })->Unit(benchmark::kNanosecond);
@@ -32,6 +39,12 @@ void RegisterLongDouble(const BenchExpression &expression) {
 
 void RegisterDouble(const BenchExpression &expression) {
     RegisterNative<double>("double", expression, expression.plainDouble);
+}
+
+void RegisterSixByte(const BenchExpression &expression) {
+    if (const SixByteFunction function = SixByteExpression(expression.id)) {
+        RegisterNative<double>("sixbyte", expression, function);
+    }
 }
 
 void RegisterSnprintf() {

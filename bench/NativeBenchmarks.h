@@ -8,6 +8,8 @@ namespace bench {
 
 void RegisterLongDouble(const BenchExpression &expression);
 void RegisterDouble(const BenchExpression &expression);
+// The expression on the engine's six-byte operations, where there is such a version.
+void RegisterSixByte(const BenchExpression &expression);
 // snprintf of a long double with 8 decimals, next to FORMATEREAL.
 void RegisterSnprintf();
 

@@ -57,17 +57,18 @@ double RatioReporter::Time(const std::string &name) const {
 
 void RatioReporter::PrintEvaluation(std::ostream &out) const {
     out << "\nEvaluation, ns per call (EVAL includes the DEFVAR of X)\n\n"
-        << "| expr | FORMIX EVAL | muparser Eval | long double | double | EVAL / muparser | "
-           "EVAL / long double |\n"
-        << "|---|---:|---:|---:|---:|---:|---:|\n";
+        << "| expr | FORMIX EVAL | muparser Eval | long double | double | six-byte C++ | "
+           "EVAL / muparser | EVAL / long double | six-byte C++ / muparser |\n"
+        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const BenchExpression &e : Expressions()) {
         const std::string id = e.id;
         const double eval = Time("formix.EVAL/" + id);
         const double mu = Time("muparser.Eval/" + id);
         const double ld = Time("native.longdouble/" + id);
+        const double sixByte = Time("native.sixbyte/" + id);
         out << "| " << id << " | " << Figure(eval) << " | " << Figure(mu) << " | " << Figure(ld)
-            << " | " << Figure(Time("native.double/" + id)) << " | " << Ratio(eval, mu) << " | "
-            << Ratio(eval, ld) << " |\n";
+            << " | " << Figure(Time("native.double/" + id)) << " | " << Figure(sixByte) << " | "
+            << Ratio(eval, mu) << " | " << Ratio(eval, ld) << " | " << Ratio(sixByte, mu) << " |\n";
     }
 }
 

@@ -5,18 +5,43 @@
 #include "MuparserBenchmarks.h"
 #include "NativeBenchmarks.h"
 #include "RatioReporter.h"
+#include "SixByteExpressions.h"
+#include "formix.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
 
 namespace {
 
-// The engines must compute the same thing, or the comparison means nothing.
+// The FORMIX figures are those of the shared library, although the program also holds a copy of
+// the engine's six-byte operations.
+bool MeasuresTheSharedLibrary() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&EVAL), &info) == 0 || info.dli_fname == nullptr ||
+        std::strstr(info.dli_fname, "libformix.so") == nullptr) {
+        std::fprintf(stderr, "EVAL does not come from libformix.so\n");
+        return false;
+    }
+    return true;
+}
+
+// The engines must compute the same thing, or the comparison means nothing; the six-byte C++
+// version computes exactly what FORMIX computes.
 bool EnginesAgree() {
     bool agree = true;
     for (const bench::BenchExpression &e : bench::Expressions()) {
+        const bench::SixByteFunction sixByte = bench::SixByteExpression(e.id);
+        for (double x : bench::XValues()) {
+            if (sixByte != nullptr && sixByte(x) != bench::FormixValue(e, x)) {
+                std::fprintf(stderr, "%s at %g: six-byte C++ %.17g, FORMIX %.17g\n", e.id, x,
+                             sixByte(x), bench::FormixValue(e, x));
+                agree = false;
+            }
+        }
         for (double x :
              {bench::XValues().front(), bench::XValues()[517], bench::XValues().back()}) {
             const double exact = static_cast<double>(e.longDouble(x));
@@ -39,6 +64,7 @@ void RegisterAll() {
         bench::RegisterMuparserEval(e);
         bench::RegisterLongDouble(e);
         bench::RegisterDouble(e);
+        bench::RegisterSixByte(e);
         bench::RegisterFormixCompile(e);
         bench::RegisterMuparserCompile(e);
         bench::RegisterFormixCalc(e);
@@ -53,7 +79,7 @@ void RegisterAll() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (!EnginesAgree()) {
+    if (!MeasuresTheSharedLibrary() || !EnginesAgree()) {
         return 1;
     }
     RegisterAll();
