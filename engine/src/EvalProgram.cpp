@@ -266,10 +266,8 @@ class EvalProgram::Layout {
             if (node.Child(1).Kind() == NodeKind::Constant) {
                 std::swap(step.left, step.right);
             }
-            if (node.Child(2).Kind() == NodeKind::Constant || step.right == &step.constant) {
-                if (MakesExactProducts(*step.right)) {
-                    step.operation = Operation::PairMultiplyExact;
-                }
+            if (step.right == &step.constant && MakesExactProducts(step.constant)) {
+                step.operation = Operation::PairMultiplyExact;
             }
         }
     }

@@ -4,9 +4,12 @@
 // operand. Running it gives what the tree's Eval gives, the value and EvalErrorCode alike.
 //
 // What differs from the tree is only how the steps are found: an operator whose operand is a
-// constant or a variable reads it in its own step (leaves cannot fail, and reading one before or
-// after the other operand changes nothing), a power by a constant whole exponent is its repeated
-// multiplication, and the most used functions run on doubles.
+// constant or a variable reads it in its own step, and an operator on two leaves reads both
+// (leaves cannot fail, and reading one before or after the other operand changes nothing); a
+// power by a constant whole exponent is its repeated multiplication; a factor that makes every
+// product exact skips the exactness test; the most used functions run on doubles. A program
+// that draws no random number runs without testing for an error after every step, and runs
+// again with the tests when it ends with one.
 #ifndef FORMIX_EVALPROGRAM_H
 #define FORMIX_EVALPROGRAM_H
 
