@@ -154,6 +154,32 @@ TEST_F(Formulas, FoldTheirNames) {
     });
 }
 
+// A caller setting one variable again and again, as before every evaluation of a loop, between
+// other names and other spellings of it.
+TEST_F(Formulas, TakeEveryNewValueOfAVariableSetAgain) {
+    const FormulaHandle h = s.Create();
+    RunSteps({
+        {"define X", [&] { return s.Define(h, "X", 1); }, ""},
+        {"define Y", [&] { return s.Define(h, "Y", 2); }, ""},
+        {"compile", [&] { return s.Compile(h, "X*10+Y"); }, ""},
+        {"first values", [&] { return s.Eval(h); }, "12 ok"},
+        {"X after Y", [&] { return s.Define(h, "X", 3); }, ""},
+        {"X again", [&] { return s.Define(h, "X", 4); }, ""},
+        {"the last X", [&] { return s.Eval(h); }, "42 ok"},
+        {"x is X", [&] { return s.Define(h, "x", 5); }, ""},
+        {"lower case", [&] { return s.Eval(h); }, "52 ok"},
+        {"XA is another name", [&] { return s.Define(h, "XA", 9); }, ""},
+        {"X untouched", [&] { return s.Eval(h); }, "52 ok"},
+        {"Y again", [&] { return s.Define(h, "Y", 7); }, ""},
+        {"new Y", [&] { return s.Eval(h); }, "57 ok"},
+        {"a refused name", [&] { return s.Define(h, "2X", 8); }, ""},
+        {"refused again", [&] { return s.Define(h, "2X", 8); }, ""},
+        {"nothing changed", [&] { return s.Eval(h); }, "57 ok"},
+        {"X once more", [&] { return s.Define(h, "X", 6); }, ""},
+        {"final", [&] { return s.Eval(h); }, "67 ok"},
+    });
+}
+
 TEST_F(Formulas, AndCalcShareTheErrorState) {
     const FormulaHandle h = s.Create();
     RunSteps({
