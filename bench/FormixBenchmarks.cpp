@@ -70,6 +70,11 @@ void RegisterFormixEval(const BenchExpression &expression) {
     })->Unit(benchmark::kNanosecond);
 }
 
+void RegisterFormixEvalOfX() {
+    static const BenchExpression kX{"X", "X", "X", nullptr, nullptr};
+    RegisterFormixEval(kX);
+}
+
 void RegisterFormixCompile(const BenchExpression &expression) {
     benchmark::RegisterBenchmark(Name("COMPILE", expression).c_str(), [&expression](
                                                                           benchmark::State &state) {

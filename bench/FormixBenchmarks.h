@@ -8,6 +8,8 @@ namespace bench {
 
 // DEFVAR of X with the next value, then EVAL of the compiled expression.
 void RegisterFormixEval(const BenchExpression &expression);
+// EVAL after DEFVAR of the formula X alone: the part of every EVAL that is not computing.
+void RegisterFormixEvalOfX();
 // COMPILE of the expression into a formula that holds X.
 void RegisterFormixCompile(const BenchExpression &expression);
 // CALC of the expression with X written as a one-digit number.

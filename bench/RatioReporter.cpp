@@ -97,7 +97,11 @@ void RatioReporter::PrintOthers(std::ostream &out) const {
     const double muSheet = Time("muparser.Sheet/mix");
     const double format = Time("formix.FORMATEREAL/8");
     const double printf = Time("native.snprintf/8");
+    const double evalOfX = Time("formix.EVAL/X");
+    const double muE1 = Time("muparser.Eval/e1");
     out << "\n| operation | FORMIX | peer | FORMIX / peer |\n|---|---:|---:|---:|\n"
+        << "| DEFVAR and EVAL of the formula X vs muparser Eval of e1 | " << Figure(evalOfX)
+        << " | " << Figure(muE1) << " | " << Ratio(evalOfX, muE1) << " |\n"
         << "| sheet line (COMPILE, EVAL, message, DEFVAR REP) vs muparser | " << Figure(sheet)
         << " | " << Figure(muSheet) << " | " << Ratio(sheet, muSheet) << " |\n"
         << "| FORMATEREAL(x, 8) vs snprintf %.8Lf | " << Figure(format) << " | " << Figure(printf)

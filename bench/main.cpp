@@ -70,6 +70,7 @@ void RegisterAll() {
         bench::RegisterFormixCalc(e);
         bench::RegisterMuparserOneShot(e);
     }
+    bench::RegisterFormixEvalOfX();
     bench::RegisterFormixSheet();
     bench::RegisterMuparserSheet();
     bench::RegisterFormixFormat();
