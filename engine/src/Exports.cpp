@@ -44,19 +44,6 @@ void WriteReal(Real6 *target, Real6 value) {
     }
 }
 
-// A loop rather than a call of memcmp: names are short.
-bool IsLastDefinedName(const Formula &formula, const char *name, size_t length) {
-    if (formula.lastDefinedLength != length) {
-        return false;
-    }
-    for (size_t i = 0; i < length; ++i) {
-        if (formula.lastDefinedName[i] != name[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Out of line: EVAL without an error handles no message.
 [[gnu::noinline, gnu::cold]] void KeepEvalErrorMessage(Formula &formula) {
     formula.errorText = EvalErrorMessage();
@@ -64,14 +51,6 @@ bool IsLastDefinedName(const Formula &formula, const char *name, size_t length) 
 
 bool HasPendingText(const Formula &formula) {
     return formula.errorText.length != 0;
-}
-
-// DEFVAR of a name other than the last one: looked up, and remembered.
-[[gnu::noinline]] void DefineVariable(Formula &formula, const char *name, size_t length,
-                                      Real6 value) {
-    formula.lastDefined = formula.symbols->SetVariable(std::string_view(name, length), value);
-    formula.lastDefinedLength = static_cast<uint8_t>(length);
-    std::memcpy(formula.lastDefinedName, name, length);
 }
 
 // EVAL of no formula, or of one with nothing compiled.
@@ -164,12 +143,7 @@ void DEFVAR(FormulaHandle handle, const CountedString *name, Real6 value) {
     }
     // Only the first 20 characters of a name count; the table folds them into its own copy.
     const size_t length = std::min<size_t>(name->length, kVariableNameLimit);
-    if (formula->lastDefined != nullptr && IsLastDefinedName(*formula, name->text, length))
-        [[likely]] {
-        formula->lastDefined->SetValue(value);
-        return;
-    }
-    DefineVariable(*formula, name->text, length, value);
+    formula->symbols->SetVariable(std::string_view(name->text, length), value);
 }
 
 void EVAL(FormulaHandle handle, Real6 *value, FormixBool *error) {

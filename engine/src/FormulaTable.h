@@ -20,11 +20,6 @@ struct Formula {
     std::unique_ptr<EvalProgram> program;
     // The pending message; empty means none.
     CountedString errorText{};
-    // The variable that DEFVAR set last, under its name as given (its first 20 characters), so
-    // that setting it again needs no lookup: an entry stays the entry of its name.
-    SymbolEntry *lastDefined = nullptr;
-    uint8_t lastDefinedLength = 0;
-    char lastDefinedName[SymbolEntry::kNameLimit] = {};
 };
 
 constexpr FormulaHandle kFormulaSlots = 50;

@@ -43,19 +43,6 @@ bool HasName(const SymbolEntry &entry, std::string_view name) {
     return true;
 }
 
-// Whether the entry's name is that of name once folded.
-bool HasFoldedName(const SymbolEntry &entry, std::string_view name) {
-    if (entry.nameLength != name.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (static_cast<uint8_t>(entry.name[i]) != FoldChar(static_cast<uint8_t>(name[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void ReleaseStoredTree(SymbolEntry &entry) {
     if (entry.kind == SymbolKind::StoredExpression) {
         delete entry.payload.tree;
@@ -131,9 +118,7 @@ bool SymbolTable::AddStoredExpression(std::string_view name, std::unique_ptr<Nod
     return true;
 }
 
-SymbolEntry *SymbolTable::SetVariable(std::string_view name, const Real6 &value) {
-    // The name is folded as it is compared, with no copy: DEFVAR comes before every evaluation
-    // with a new value.
+void SymbolTable::SetVariableByLookup(std::string_view name, const Real6 &value) {
     const std::string_view kept = FirstChars(name);
     SymbolEntry *entry = nullptr;
     if (!kept.empty()) {
@@ -142,16 +127,17 @@ SymbolEntry *SymbolTable::SetVariable(std::string_view name, const Real6 &value)
             entry = heads_[first - 'A'];
         }
     }
-    while (entry != nullptr && !HasFoldedName(*entry, kept)) {
+    while (entry != nullptr && !entry->HasFoldedName(kept)) {
         entry = entry->next;
     }
     if (entry == nullptr) {
         SymbolPayload payload;
         payload.value = value;
-        return AppendSymbol(kept, SymbolKind::Variable, payload);
+        lastSet_ = AppendSymbol(kept, SymbolKind::Variable, payload);
+        return;
     }
     entry->HoldVariable(value);
-    return entry;
+    lastSet_ = entry;
 }
 
 SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {

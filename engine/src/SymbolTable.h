@@ -3,6 +3,7 @@
 #ifndef FORMIX_SYMBOLTABLE_H
 #define FORMIX_SYMBOLTABLE_H
 
+#include "Fold.h"
 #include "Real6Double.h"
 #include "RealFunction.h"
 #include "formix.h"
@@ -33,6 +34,21 @@ struct SymbolEntry {
     static constexpr int kNameLimit = 20;
 
     std::string_view Name() const { return {name, nameLength}; }
+
+    // Whether the name is that of the first 20 characters of name once folded. A loop rather
+    // than a call of memcmp: names are short.
+    bool HasFoldedName(std::string_view unfolded) const {
+        const size_t length = unfolded.size() < kNameLimit ? unfolded.size() : kNameLimit;
+        if (nameLength != length) {
+            return false;
+        }
+        for (size_t i = 0; i < length; ++i) {
+            if (static_cast<uint8_t>(name[i]) != FoldChar(static_cast<uint8_t>(unfolded[i]))) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     // The entry becomes a variable holding value; a stored expression's tree is released.
     void HoldVariable(const Real6 &value);
@@ -71,10 +87,15 @@ class SymbolTable {
     bool AddStoredExpression(std::string_view name, std::unique_ptr<Node> tree);
 
     // The entry of that name, whatever its kind, becomes a variable holding value; without one,
-    // a new variable is added (or the name is dropped when refused). Returns the entry that
-    // holds the value, none when the name was dropped; it stays the entry of that name for as
-    // long as the table lives.
-    SymbolEntry *SetVariable(std::string_view name, const Real6 &value);
+    // a new variable is added (or the name is dropped when refused). Inline: DEFVAR comes
+    // before every evaluation with a new value, mostly of the variable it set last.
+    void SetVariable(std::string_view name, const Real6 &value) {
+        if (lastSet_ != nullptr && lastSet_->HasFoldedName(name)) {
+            lastSet_->SetValue(value);
+            return;
+        }
+        SetVariableByLookup(name, value);
+    }
 
     // The first entry whose name equals the first 20 characters of name, which must already be
     // folded; none for a name that cannot be stored.
@@ -83,10 +104,15 @@ class SymbolTable {
   private:
     static constexpr int kLetters = 26;
 
+    // SetVariable of a name looked up in the lists, folded as it is compared, with no copy.
+    void SetVariableByLookup(std::string_view name, const Real6 &value);
     // AddSymbol, giving the new entry.
     SymbolEntry *AppendSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload);
 
     SymbolEntry *heads_[kLetters] = {};
+    // The variable that SetVariable set last, tried first: a caller sets the same variable
+    // before every evaluation. An entry stays the first of its name as long as the table lives.
+    SymbolEntry *lastSet_ = nullptr;
 };
 
 } // namespace formix
