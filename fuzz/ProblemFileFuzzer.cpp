@@ -23,10 +23,10 @@ using fuzz::Require;
 // Keeps only what the checks below look at.
 class CountingView : public zolte::SeriesView {
   public:
-    void ShowThemeLabel(const std::string &) override {}
-    void ShowPositionLabel(const std::string &) override {}
-    void ShowStatementLines(const std::vector<std::string> &) override { ++exercisesShown; }
-    void ShowGaugeValue(int16_t) override {}
+    void ShowTheme(const std::string &) override {}
+    void ShowPosition(const std::string &) override {}
+    void ShowStatement(const std::vector<std::string> &) override { ++exercisesShown; }
+    void ShowScore(int16_t) override {}
     void ShowInformation(const std::string &text) override { messages.push_back(text); }
     void Beep() override {}
     void ClearAnswer() override {}

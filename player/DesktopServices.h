@@ -7,17 +7,17 @@
 
 #include <QPointer>
 
-class TAboutBox;
-class THelpWindow;
+class AboutBox;
+class HelpWindow;
 
-class TDesktopServices : public TWindowServices {
+class DesktopServices : public WindowServices {
   public:
     // helpFilePath: the help file ZOLTE.HLP.
-    explicit TDesktopServices(QString helpFilePath);
+    explicit DesktopServices(QString helpFilePath);
 
     // The About box created at start, after the main window; without one, a box is made on
     // first use.
-    void SetAboutBox(TAboutBox *aboutBox);
+    void SetAboutBox(AboutBox *aboutBox);
 
     void ShowInformation(QWidget *parent, const QString &text) override;
     void ReportError(QWidget *parent, const QString &text) override;
@@ -32,8 +32,8 @@ class TDesktopServices : public TWindowServices {
 
   private:
     QString helpFilePath_;
-    QPointer<TAboutBox> aboutBox_;
-    QPointer<THelpWindow> helpWindow_;
+    QPointer<AboutBox> aboutBox_;
+    QPointer<HelpWindow> helpWindow_;
     bool programEndRequested_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Aide de ZOLTE"));
     // An open help window must not keep the program alive once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -18,7 +18,7 @@ THelpWindow::THelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     resize(640, 560);
 }
 
-bool THelpWindow::OpenAtMainTopic(const QString &helpFilePath) {
+bool HelpWindow::OpenAtMainTopic(const QString &helpFilePath) {
     if (!QFileInfo(helpFilePath).isReadable()) {
         return false;
     }

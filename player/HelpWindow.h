@@ -7,14 +7,14 @@
 
 class QTextBrowser;
 
-class THelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 
   public:
     // The topic at which the help opens.
     static constexpr const char *kMainTopic = "Main_Index";
 
-    explicit THelpWindow(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
     // Shows the file from its beginning, its contents, then goes to its main topic. False when
     // the file cannot be read.

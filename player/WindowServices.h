@@ -10,9 +10,9 @@
 
 class QWidget;
 
-class TWindowServices {
+class WindowServices {
   public:
-    virtual ~TWindowServices() = default;
+    virtual ~WindowServices() = default;
 
     // The information message box: title "Information", information icon, one OK button;
     // returns when the pupil dismisses it. Line breaks are "\n".

@@ -1,8 +1,8 @@
 // ZOLTE: arithmetic word problems for pupils, with a calculation sheet.
-#include "About.h"
+#include "AboutBox.h"
 #include "DesktopServices.h"
+#include "MainWindow.h"
 #include "PlayOrder.h"
-#include "Unit1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,17 +28,17 @@ int main(int argc, char *argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOLTE"));
-    TDesktopServices services(HelpFilePath());
+    DesktopServices services(HelpFilePath());
 
     // Qt has taken its own options out of the arguments; every other one is a parameter, a
     // file name with blanks inside included.
-    const TStartup startup{QCoreApplication::arguments().mid(1),
-                           QCoreApplication::applicationFilePath()};
-    TForm1 form(startup, generator, services);
+    const LaunchArguments startup{QCoreApplication::arguments().mid(1),
+                                  QCoreApplication::applicationFilePath()};
+    MainWindow form(startup, generator, services);
     if (services.ProgramEndRequested()) {
         return 0;
     }
-    TAboutBox aboutBox;
+    AboutBox aboutBox;
     services.SetAboutBox(&aboutBox);
     form.show();
     return QApplication::exec();

@@ -98,10 +98,10 @@ void Series::ShowExercise(int16_t pos) {
     }
     currentPos_ = pos;
     const Exercise &exercise = ExerciseOnShow();
-    view_.ShowThemeLabel(ThemeLabel(exercise[kThemeText]));
-    view_.ShowPositionLabel(PositionLabel(pos, playedCount_));
+    view_.ShowTheme(ThemeLabel(exercise[kThemeText]));
+    view_.ShowPosition(PositionLabel(pos, playedCount_));
     const size_t firstLine = std::min(kFirstStatementText, exercise.size());
-    view_.ShowStatementLines(
+    view_.ShowStatement(
         std::vector<std::string>(exercise.begin() + firstLine, exercise.end()));
     points_ = PointsPerExercise(playedCount_);
 }
@@ -175,7 +175,7 @@ void Series::WalkToUnsolved(bool forward) {
     view_.FocusCalculationSheet();
 }
 
-IoResult Series::FormCloseQuery() {
+IoResult Series::FinishSeries() {
     const int16_t score = gaugeValue_;
     if (pupilId_.empty() || scoreFiles_ == nullptr || score <= 0) {
         return {};
@@ -186,7 +186,7 @@ IoResult Series::FormCloseQuery() {
 
 void Series::SetGaugeValue(int16_t value) {
     gaugeValue_ = value;
-    view_.ShowGaugeValue(value);
+    view_.ShowScore(value);
 }
 
 // A sum past the gauge's range counts as a full score.

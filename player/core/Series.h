@@ -57,11 +57,11 @@ class Series {
     void GoNext();
     void GoPrevious();
 
-    // The main window's close query: shows the end-of-series message to an identified pupil
+    // Ends the series as the window closes: shows the end-of-series message to an identified pupil
     // whose score is at least 1 and then records the score in the pupil's score file. The close
     // is always allowed; the result is the record's outcome, which the window reports through
     // its general error report when it is not ok.
-    IoResult FormCloseQuery();
+    IoResult FinishSeries();
 
     bool HasExerciseSet() const { return !exercises_.empty(); }
     const zolte::ExerciseSet &ExerciseSet() const { return exercises_; }

@@ -13,14 +13,14 @@ class SeriesView {
   public:
     virtual ~SeriesView() = default;
 
-    // The theme label (Label1), whole text, for example "Thème : Partages".
-    virtual void ShowThemeLabel(const std::string &text) = 0;
-    // The position label (Label2), whole text, for example "Enoncé : 3 sur 10".
-    virtual void ShowPositionLabel(const std::string &text) = 0;
-    // The statement area (Memo1): emptied, then these lines added in order (none: left empty).
-    virtual void ShowStatementLines(const std::vector<std::string> &lines) = 0;
-    // The score gauge (Gauge1), 0 to 100, drawn as a percentage.
-    virtual void ShowGaugeValue(int16_t value) = 0;
+    // The theme, whole text, for example "Thème : Partages".
+    virtual void ShowTheme(const std::string &text) = 0;
+    // The position in the series, whole text, for example "Enoncé : 3 sur 10".
+    virtual void ShowPosition(const std::string &text) = 0;
+    // The statement: the area emptied, then these lines added in order (none: left empty).
+    virtual void ShowStatement(const std::vector<std::string> &lines) = 0;
+    // The series score, 0 to 100, drawn as a percentage.
+    virtual void ShowScore(int16_t value) = 0;
 
     // The information message box: title "Information", information icon, one OK button.
     // Modal: returns when the pupil dismisses it. A CR (byte 13) in the text is a line break.
@@ -28,7 +28,7 @@ class SeriesView {
     // The system's default beep.
     virtual void Beep() = 0;
 
-    // Empties the answer box (Edit1).
+    // Empties the answer box.
     virtual void ClearAnswer() = 0;
     // Gives the focus to the calculation sheet.
     virtual void FocusCalculationSheet() = 0;
@@ -36,7 +36,7 @@ class SeriesView {
     virtual void ClearCalculationSheet() = 0;
 
     // Asks the main window to close. The window answers by running the close query
-    // (Series::FormCloseQuery, which always allows the close) and then closing.
+    // (Series::FinishSeries, which always lets it close) and then closing.
     virtual void RequestClose() = 0;
     // Ends the program after a bad problem file: the event loop stops and no further input is
     // handled; the end of the series is not run.

@@ -21,10 +21,10 @@ const std::string kBadFileMessage = "Fichier de donn\xE9"
 // Records the messages and the end of the program; the rest is not looked at here.
 class MessageView : public SeriesView {
   public:
-    void ShowThemeLabel(const std::string &) override {}
-    void ShowPositionLabel(const std::string &) override {}
-    void ShowStatementLines(const std::vector<std::string> &) override {}
-    void ShowGaugeValue(int16_t) override {}
+    void ShowTheme(const std::string &) override {}
+    void ShowPosition(const std::string &) override {}
+    void ShowStatement(const std::vector<std::string> &) override {}
+    void ShowScore(int16_t) override {}
     void ShowInformation(const std::string &text) override { messages.push_back(text); }
     void Beep() override {}
     void ClearAnswer() override {}

@@ -56,19 +56,19 @@ class RecordingView : public SeriesView {
   public:
     void Attach(Series &series) { series_ = &series; }
 
-    void ShowThemeLabel(const std::string &text) override {
+    void ShowTheme(const std::string &text) override {
         theme = text;
         events.push_back("theme " + text);
     }
-    void ShowPositionLabel(const std::string &text) override {
+    void ShowPosition(const std::string &text) override {
         position = text;
         events.push_back("position " + text);
     }
-    void ShowStatementLines(const std::vector<std::string> &lines) override {
+    void ShowStatement(const std::vector<std::string> &lines) override {
         statement = lines;
         events.push_back("statement");
     }
-    void ShowGaugeValue(int16_t value) override {
+    void ShowScore(int16_t value) override {
         gauge = value;
         events.push_back("gauge " + std::to_string(value));
     }
@@ -93,7 +93,7 @@ class RecordingView : public SeriesView {
     void Close() {
         ++closeCount;
         const size_t before = messages.size();
-        closeResult = series_->FormCloseQuery();
+        closeResult = series_->FinishSeries();
         closeMessages.assign(messages.begin() + before, messages.end());
         series_->FreeExerciseSet();
     }

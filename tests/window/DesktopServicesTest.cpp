@@ -2,7 +2,7 @@
 // is once they are gone.
 #include "WindowFixture.h"
 
-#include "CalcView.h"
+#include "CalculationSheet.h"
 #include "DesktopServices.h"
 
 #include <QAbstractButton>
@@ -41,7 +41,7 @@ ShownBox CloseNextBox(const std::function<void()> &show) {
 }
 
 TEST(DesktopServicesTest, InformationBoxHasOneOkButton) {
-    TDesktopServices services(QString{});
+    DesktopServices services(QString{});
     const ShownBox box = CloseNextBox([&] {
         services.ShowInformation(nullptr,
                                  QStringLiteral("Exercice réussi.\nTu marques 80 points."));
@@ -53,7 +53,7 @@ TEST(DesktopServicesTest, InformationBoxHasOneOkButton) {
 }
 
 TEST(DesktopServicesTest, ErrorReportIsCritical) {
-    TDesktopServices services(QString{});
+    DesktopServices services(QString{});
     const ShownBox box = CloseNextBox([&] {
         services.ReportError(nullptr,
                              QStringLiteral("Erreur d'entrée-sortie sur le fichier a.sco"));
@@ -64,47 +64,47 @@ TEST(DesktopServicesTest, ErrorReportIsCritical) {
 }
 
 TEST(DesktopServicesTest, MissingHelpFileIsSaid) {
-    TDesktopServices services(QStringLiteral("/nonexistent/ZOLTE.HLP"));
+    DesktopServices services(QStringLiteral("/nonexistent/ZOLTE.HLP"));
     const ShownBox box = CloseNextBox([&] { services.ShowHelp(nullptr); });
     EXPECT_EQ(box.text, QStringLiteral("Le fichier d'aide ZOLTE.HLP est introuvable."));
 }
 
 class DesktopWindowTest : public WindowTest {
   protected:
-    TDesktopServices desktop_{QString{}};
+    DesktopServices desktop_{QString{}};
 };
 
 TEST_F(DesktopWindowTest, FocusStaysInAnswerBoxAfterWrongAnswer) {
-    TForm1 &form = Start({}, &desktop_);
+    MainWindow &form = Start({}, &desktop_);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    ASSERT_EQ(QApplication::focusWidget(), form.FeuilleDeCalcul1);
-    QTest::keyClick(form.FeuilleDeCalcul1, Qt::Key_R, Qt::AltModifier);
-    QTest::keyClicks(form.Edit1, QStringLiteral("999"));
+    ASSERT_EQ(QApplication::focusWidget(), Sheet(form));
+    QTest::keyClick(Sheet(form), Qt::Key_R, Qt::AltModifier);
+    QTest::keyClicks(AnswerEdit(form), QStringLiteral("999"));
 
-    const ShownBox box = CloseNextBox([&] { QTest::keyClick(form.Edit1, Qt::Key_Return); });
+    const ShownBox box = CloseNextBox([&] { QTest::keyClick(AnswerEdit(form), Qt::Key_Return); });
 
     EXPECT_EQ(box.text, QStringLiteral("Ce n'est pas la réponse attendue !"));
     // The desktop gives the activation back to the window once the box is gone.
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(QApplication::focusWidget(), form.Edit1);
+    EXPECT_EQ(QApplication::focusWidget(), AnswerEdit(form));
 }
 
 TEST_F(DesktopWindowTest, FocusGoesToSheetAfterRightAnswer) {
-    TForm1 &form = Start({}, &desktop_);
+    MainWindow &form = Start({}, &desktop_);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Edit1->setFocus();
-    QTest::keyClicks(form.Edit1, ExpectedAnswer());
+    AnswerEdit(form)->setFocus();
+    QTest::keyClicks(AnswerEdit(form), ExpectedAnswer());
 
-    const ShownBox box = CloseNextBox([&] { QTest::keyClick(form.Edit1, Qt::Key_Return); });
+    const ShownBox box = CloseNextBox([&] { QTest::keyClick(AnswerEdit(form), Qt::Key_Return); });
 
     EXPECT_EQ(box.text, QStringLiteral("Bonne réponse."));
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_EQ(QApplication::focusWidget(), form.FeuilleDeCalcul1);
-    EXPECT_TRUE(form.Edit1->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), Sheet(form));
+    EXPECT_TRUE(AnswerEdit(form)->text().isEmpty());
 }
 
 } // namespace

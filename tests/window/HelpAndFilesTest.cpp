@@ -22,7 +22,7 @@ namespace {
 const QString kHelpFile = QStringLiteral(ZOLTE_RESOURCES "/ZOLTE.HLP");
 
 TEST(HelpWindowTest, OpensAtMainTopic) {
-    THelpWindow help;
+    HelpWindow help;
     ASSERT_TRUE(help.OpenAtMainTopic(kHelpFile));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
     EXPECT_EQ(help.Browser()->source(), QUrl::fromLocalFile(kHelpFile));
@@ -35,17 +35,17 @@ TEST(HelpWindowTest, OpensAtMainTopic) {
 }
 
 TEST(HelpWindowTest, MissingFileIsRefused) {
-    THelpWindow help;
+    HelpWindow help;
     EXPECT_FALSE(help.OpenAtMainTopic(QStringLiteral("/nonexistent/ZOLTE.HLP")));
     EXPECT_FALSE(help.isVisible());
 }
 
 TEST_F(WindowTest, HelpListsEveryButtonKey) {
-    const TForm1 &form = Start();
-    THelpWindow help;
+    const MainWindow &form = Start();
+    HelpWindow help;
     ASSERT_TRUE(help.OpenAtMainTopic(kHelpFile));
     const QString text = help.Browser()->toPlainText();
-    for (const QToolButton *button : form.Panel1->findChildren<QToolButton *>()) {
+    for (const QToolButton *button : ToolBar(form)->findChildren<QToolButton *>()) {
         const QString key = button->accessibleDescription().section(QStringLiteral(" : "), 1);
         SCOPED_TRACE(button->toolTip().toStdString());
         ASSERT_FALSE(key.isEmpty());
@@ -94,7 +94,7 @@ TEST_F(WindowTest, SampleProblemFileFitsWindow) {
     QFile::remove(Path("work/exocalc.dat"));
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(ZOLTE_RESOURCES "/exocalc.dat"), Path("work/exocalc.dat")));
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -102,9 +102,9 @@ TEST_F(WindowTest, SampleProblemFileFitsWindow) {
     const zolte::ExerciseSet &set = form.Series().ExerciseSet();
     EXPECT_GE(set.size(), 12u);
     EXPECT_EQ(form.Series().PlayedCount(), 10);
-    const QFontMetrics metrics(form.Memo1->font());
-    const int width = form.Memo1->viewport()->width();
-    const int lines = form.Memo1->viewport()->height() / metrics.lineSpacing();
+    const QFontMetrics metrics(StatementView(form)->font());
+    const int width = StatementView(form)->viewport()->width();
+    const int lines = StatementView(form)->viewport()->height() / metrics.lineSpacing();
     for (const zolte::Exercise &exercise : set) {
         SCOPED_TRACE(exercise[0]);
         ASSERT_GE(exercise.size(), 3u);
@@ -126,8 +126,8 @@ TEST_F(WindowTest, DemoPupilIsIdentified) {
     WriteFile("prog/demo.sco", ReadFile("prog/demo.sco") + std::string(22, 'r'));
     ASSERT_EQ(QProcess::execute(QStringLiteral(WRITE_DEMO_PUPIL), arguments), 0);
     EXPECT_EQ(ReadFile("prog/demo.sco").size(), 75u);
-    const TForm1 &form = Start({"demo"});
-    EXPECT_EQ(form.IdentLabel->text(), QStringLiteral("Léa Moreau"));
+    const MainWindow &form = Start({"demo"});
+    EXPECT_EQ(PupilLabel(form)->text(), QStringLiteral("Léa Moreau"));
     EXPECT_EQ(form.Series().PupilId(), "demo");
 }
 

@@ -2,7 +2,7 @@
 // the labels and the shortcuts of the buttons, which leave every editing key alone.
 #include "WindowFixture.h"
 
-#include "CalcView.h"
+#include "CalculationSheet.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -17,40 +17,40 @@ namespace {
 
 struct FocusCase {
     const char *name;
-    std::function<QWidget *(const TForm1 &)> control;
+    std::function<QWidget *(const MainWindow &)> control;
 };
 
 class HelpKeyTest : public WindowTest, public testing::WithParamInterface<FocusCase> {};
 
 TEST_P(HelpKeyTest, F1OpensHelpAndIsConsumed) {
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     QWidget *control = GetParam().control(form);
     QTest::keyClicks(control, QStringLiteral("12"));
     QTest::keyClick(control, Qt::Key_F1);
     EXPECT_EQ(services_.helps, 1);
-    EXPECT_EQ(form.Edit1->text() + form.FeuilleDeCalcul1->toPlainText(), QStringLiteral("12"));
+    EXPECT_EQ(AnswerEdit(form)->text() + Sheet(form)->toPlainText(), QStringLiteral("12"));
     EXPECT_TRUE(services_.informations.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, HelpKeyTest,
-    testing::Values(FocusCase{"AnswerBox", [](const TForm1 &f) -> QWidget * { return f.Edit1; }},
-                    FocusCase{"CalculationSheet",
-                              [](const TForm1 &f) -> QWidget * { return f.FeuilleDeCalcul1; }}),
+    testing::Values(
+        FocusCase{"AnswerBox", [](const MainWindow &f) -> QWidget * { return AnswerEdit(f); }},
+        FocusCase{"CalculationSheet", [](const MainWindow &f) -> QWidget * { return Sheet(f); }}),
     [](const testing::TestParamInfo<FocusCase> &info) { return info.param.name; });
 
 TEST_F(WindowTest, EnterInSheetDoesNotJudge) {
-    TForm1 &form = Start();
-    form.Edit1->setText(ExpectedAnswer());
-    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("6 * 7 ="));
-    QTest::keyClick(form.FeuilleDeCalcul1, Qt::Key_Return);
+    MainWindow &form = Start();
+    AnswerEdit(form)->setText(ExpectedAnswer());
+    QTest::keyClicks(Sheet(form), QStringLiteral("6 * 7 ="));
+    QTest::keyClick(Sheet(form), Qt::Key_Return);
     EXPECT_TRUE(services_.informations.isEmpty());
     EXPECT_EQ(form.Series().GaugeValue(), 0);
-    EXPECT_EQ(form.Edit1->text(), ExpectedAnswer());
+    EXPECT_EQ(AnswerEdit(form)->text(), ExpectedAnswer());
 }
 
 TEST_F(WindowTest, EnterInAnswerBoxJudges) {
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     Answer(QString());
     Answer(QStringLiteral("999"));
     EXPECT_EQ(services_.informations,
@@ -58,20 +58,20 @@ TEST_F(WindowTest, EnterInAnswerBoxJudges) {
                            QStringLiteral("Ce n'est pas la réponse attendue !")}));
     EXPECT_EQ(services_.beeps, 1);
     EXPECT_EQ(form.Series().Points(), 33 - 4);
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("999"));
+    EXPECT_EQ(AnswerEdit(form)->text(), QStringLiteral("999"));
 }
 
 TEST_F(WindowTest, ReponseButtonOnlyMovesFocus) {
-    TForm1 &form = Start();
-    form.Edit1->setText(ExpectedAnswer());
+    MainWindow &form = Start();
+    AnswerEdit(form)->setText(ExpectedAnswer());
     const int16_t position = form.Series().CurrentPos();
-    form.ReponseButton->click();
-    EXPECT_EQ(form.focusWidget(), form.Edit1);
+    AnswerButton(form)->click();
+    EXPECT_EQ(form.focusWidget(), AnswerEdit(form));
     EXPECT_TRUE(services_.informations.isEmpty());
     EXPECT_EQ(form.Series().CurrentPos(), position);
     EXPECT_EQ(form.Series().Points(), 33);
-    form.CalcButton->click();
-    EXPECT_EQ(form.focusWidget(), form.FeuilleDeCalcul1);
+    CalculateButton(form)->click();
+    EXPECT_EQ(form.focusWidget(), Sheet(form));
 }
 
 struct ShortcutCase {
@@ -79,75 +79,76 @@ struct ShortcutCase {
     QKeyCombination key;
     bool movesToOtherExercise; // which empties the answer box
     // Checks the effect of the key pressed with the focus in the sheet.
-    std::function<void(const TForm1 &, const TRecordingServices &, int16_t startPos)> effect;
+    std::function<void(const MainWindow &, const RecordingServices &, int16_t startPos)> effect;
 };
 
 class ShortcutTest : public WindowTest, public testing::WithParamInterface<ShortcutCase> {};
 
 TEST_P(ShortcutTest, ReachesItsButtonFromSheet) {
     const ShortcutCase &row = GetParam();
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Edit1->setText(QStringLiteral("abc"));
-    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("2+3"));
+    AnswerEdit(form)->setText(QStringLiteral("abc"));
+    QTest::keyClicks(Sheet(form), QStringLiteral("2+3"));
     const int16_t startPos = form.Series().CurrentPos();
 
     QWidget *focused = QApplication::focusWidget();
-    ASSERT_EQ(focused, form.FeuilleDeCalcul1);
+    ASSERT_EQ(focused, Sheet(form));
     QTest::keyClick(focused, row.key.key(), row.key.keyboardModifiers());
 
     row.effect(form, services_, startPos);
     // The key was not taken as an edit of either box.
-    EXPECT_EQ(form.Edit1->text(), row.movesToOtherExercise ? QString() : QStringLiteral("abc"));
-    EXPECT_EQ(form.FeuilleDeCalcul1->toPlainText(), QStringLiteral("2+3"));
+    EXPECT_EQ(AnswerEdit(form)->text(),
+              row.movesToOtherExercise ? QString() : QStringLiteral("abc"));
+    EXPECT_EQ(Sheet(form)->toPlainText(), QStringLiteral("2+3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortcutTest,
     testing::Values(ShortcutCase{"AltR", Qt::ALT | Qt::Key_R, false,
-                                 [](const TForm1 &f, const TRecordingServices &, int16_t) {
-                                     EXPECT_EQ(f.focusWidget(), f.Edit1);
+                                 [](const MainWindow &f, const RecordingServices &, int16_t) {
+                                     EXPECT_EQ(f.focusWidget(), AnswerEdit(f));
                                  }},
                     ShortcutCase{"CtrlPageDown", Qt::CTRL | Qt::Key_PageDown, true,
-                                 [](const TForm1 &f, const TRecordingServices &, int16_t start) {
+                                 [](const MainWindow &f, const RecordingServices &, int16_t start) {
                                      EXPECT_EQ(f.Series().CurrentPos(), (start + 1) % 3);
                                  }},
                     ShortcutCase{"CtrlPageUp", Qt::CTRL | Qt::Key_PageUp, true,
-                                 [](const TForm1 &f, const TRecordingServices &, int16_t start) {
+                                 [](const MainWindow &f, const RecordingServices &, int16_t start) {
                                      EXPECT_EQ(f.Series().CurrentPos(), (start + 2) % 3);
                                  }},
                     ShortcutCase{"CtrlO", Qt::CTRL | Qt::Key_O, false,
-                                 [](const TForm1 &, const TRecordingServices &s, int16_t) {
+                                 [](const MainWindow &, const RecordingServices &s, int16_t) {
                                      EXPECT_EQ(s.dialogs, 1);
                                  }},
                     ShortcutCase{"F1", QKeyCombination(Qt::Key_F1), false,
-                                 [](const TForm1 &, const TRecordingServices &s, int16_t) {
+                                 [](const MainWindow &, const RecordingServices &s, int16_t) {
                                      EXPECT_EQ(s.helps, 1);
                                  }},
                     ShortcutCase{"CtrlI", Qt::CTRL | Qt::Key_I, false,
-                                 [](const TForm1 &, const TRecordingServices &s, int16_t) {
+                                 [](const MainWindow &, const RecordingServices &s, int16_t) {
                                      EXPECT_EQ(s.abouts, 1);
                                  }},
                     ShortcutCase{"CtrlQ", Qt::CTRL | Qt::Key_Q, false,
-                                 [](const TForm1 &f, const TRecordingServices &, int16_t) {
+                                 [](const MainWindow &f, const RecordingServices &, int16_t) {
                                      EXPECT_FALSE(f.isVisible());
                                      EXPECT_FALSE(f.Series().HasExerciseSet());
                                  }}),
     [](const testing::TestParamInfo<ShortcutCase> &info) { return info.param.name; });
 
 TEST_F(WindowTest, AltFMovesFocusToSheet) {
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Edit1->setFocus();
-    QTest::keyClick(form.Edit1, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.FeuilleDeCalcul1);
-    EXPECT_TRUE(form.Edit1->text().isEmpty());
+    AnswerEdit(form)->setFocus();
+    QTest::keyClick(AnswerEdit(form), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Sheet(form));
+    EXPECT_TRUE(AnswerEdit(form)->text().isEmpty());
 }
 
 TEST_F(WindowTest, NoShortcutTakesAnEditingKey) {
-    const TForm1 &form = Start();
+    const MainWindow &form = Start();
     const QList<QKeySequence::StandardKey> editingKeys = {QKeySequence::Copy,
                                                           QKeySequence::Cut,
                                                           QKeySequence::Paste,

@@ -2,8 +2,8 @@
 // the names that a screen reader announces.
 #include "WindowFixture.h"
 
-#include "About.h"
-#include "CalcView.h"
+#include "AboutBox.h"
+#include "CalculationSheet.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -20,23 +20,23 @@
 namespace {
 
 struct PlaceCase {
-    const char *name;
-    std::function<QWidget *(const TForm1 &)> control;
-    std::function<QWidget *(const TForm1 &)> parent;
-    QRect geometry; // an empty size: sized to the text
+    const char *name;   // the control's object name
+    const char *parent; // the object name of its parent; nullptr: the window itself
+    QRect geometry;     // an empty size: sized to the text
 };
 
-QWidget *Window(const TForm1 &form) {
-    return const_cast<TForm1 *>(&form);
+void PrintTo(const PlaceCase &row, std::ostream *out) {
+    *out << row.name;
 }
 
 class MainWindowPlaceTest : public WindowTest, public testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(MainWindowPlaceTest, PositionAndSize) {
     const PlaceCase &row = GetParam();
-    const TForm1 &form = Start();
-    QWidget *control = row.control(form);
-    EXPECT_EQ(control->parentWidget(), row.parent(form));
+    const MainWindow &form = Start();
+    const QWidget *control = FindControl<QWidget>(form, row.name);
+    const QWidget *parent = row.parent == nullptr ? &form : FindControl<QWidget>(form, row.parent);
+    EXPECT_EQ(control->parentWidget(), parent);
     if (row.geometry.size().isEmpty()) {
         EXPECT_EQ(control->pos(), row.geometry.topLeft());
         EXPECT_EQ(control->size(), control->sizeHint());
@@ -45,35 +45,32 @@ TEST_P(MainWindowPlaceTest, PositionAndSize) {
     }
 }
 
-#define CONTROL(member) [](const TForm1 &form) -> QWidget * { return form.member; }
-
 INSTANTIATE_TEST_SUITE_P(
     Controls, MainWindowPlaceTest,
-    testing::Values(
-        PlaceCase{"Panel1", CONTROL(Panel1), Window, QRect(0, 0, 561, 41)},
-        PlaceCase{"ReponseButton", CONTROL(ReponseButton), CONTROL(Panel1), QRect(8, 8, 25, 25)},
-        PlaceCase{"CalcButton", CONTROL(CalcButton), CONTROL(Panel1), QRect(32, 8, 25, 25)},
-        PlaceCase{"PrevButton", CONTROL(PrevButton), CONTROL(Panel1), QRect(72, 8, 25, 25)},
-        PlaceCase{"NextButton", CONTROL(NextButton), CONTROL(Panel1), QRect(96, 8, 25, 25)},
-        PlaceCase{"OpenButton", CONTROL(OpenButton), CONTROL(Panel1), QRect(136, 8, 25, 25)},
-        PlaceCase{"HelpButton", CONTROL(HelpButton), CONTROL(Panel1), QRect(176, 8, 25, 25)},
-        PlaceCase{"AboutButton", CONTROL(AboutButton), CONTROL(Panel1), QRect(200, 8, 25, 25)},
-        PlaceCase{"QuitButton", CONTROL(QuitButton), CONTROL(Panel1), QRect(240, 8, 25, 25)},
-        PlaceCase{"IdentLabel", CONTROL(IdentLabel), CONTROL(Panel1), QRect(280, 8, 273, 25)},
-        PlaceCase{"Label1", CONTROL(Label1), Window, QRect(8, 48, 0, 0)},
-        PlaceCase{"Label2", CONTROL(Label2), Window, QRect(208, 48, 0, 0)},
-        PlaceCase{"Gauge1", CONTROL(Gauge1), Window, QRect(392, 48, 161, 17)},
-        PlaceCase{"Memo1", CONTROL(Memo1), Window, QRect(8, 72, 377, 121)},
-        PlaceCase{"Label3", CONTROL(Label3), Window, QRect(8, 204, 0, 0)},
-        PlaceCase{"Edit1", CONTROL(Edit1), Window, QRect(96, 200, 289, 24)},
-        PlaceCase{"Label4", CONTROL(Label4), Window, QRect(8, 232, 0, 0)},
-        PlaceCase{"FeuilleDeCalcul1", CONTROL(FeuilleDeCalcul1), Window, QRect(8, 256, 377, 89)},
-        PlaceCase{"Panel2", CONTROL(Panel2), Window, QRect(392, 72, 161, 273)},
-        PlaceCase{"Image1", CONTROL(Image1), CONTROL(Panel2), QRect(2, 2, 156, 268)}),
+    testing::Values(PlaceCase{"toolBar", nullptr, QRect(0, 0, 561, 41)},
+                    PlaceCase{"answerButton", "toolBar", QRect(8, 8, 25, 25)},
+                    PlaceCase{"calculateButton", "toolBar", QRect(32, 8, 25, 25)},
+                    PlaceCase{"previousButton", "toolBar", QRect(72, 8, 25, 25)},
+                    PlaceCase{"nextButton", "toolBar", QRect(96, 8, 25, 25)},
+                    PlaceCase{"openButton", "toolBar", QRect(136, 8, 25, 25)},
+                    PlaceCase{"helpButton", "toolBar", QRect(176, 8, 25, 25)},
+                    PlaceCase{"aboutButton", "toolBar", QRect(200, 8, 25, 25)},
+                    PlaceCase{"quitButton", "toolBar", QRect(240, 8, 25, 25)},
+                    PlaceCase{"pupilLabel", "toolBar", QRect(280, 8, 273, 25)},
+                    PlaceCase{"themeLabel", nullptr, QRect(8, 48, 0, 0)},
+                    PlaceCase{"positionLabel", nullptr, QRect(208, 48, 0, 0)},
+                    PlaceCase{"scoreGauge", nullptr, QRect(392, 48, 161, 17)},
+                    PlaceCase{"statementView", nullptr, QRect(8, 72, 377, 121)},
+                    PlaceCase{"answerLabel", nullptr, QRect(8, 204, 0, 0)},
+                    PlaceCase{"answerEdit", nullptr, QRect(96, 200, 289, 24)},
+                    PlaceCase{"sheetLabel", nullptr, QRect(8, 232, 0, 0)},
+                    PlaceCase{"sheet", nullptr, QRect(8, 256, 377, 89)},
+                    PlaceCase{"pictureFrame", nullptr, QRect(392, 72, 161, 273)},
+                    PlaceCase{"picture", "pictureFrame", QRect(2, 2, 156, 268)}),
     [](const testing::TestParamInfo<PlaceCase> &info) { return info.param.name; });
 
 TEST_F(WindowTest, WindowHasFixedDialogFrame) {
-    const TForm1 &form = Start();
+    const MainWindow &form = Start();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ZOLTE"));
     EXPECT_EQ(form.size(), QSize(561, 352));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -86,18 +83,21 @@ TEST_F(WindowTest, WindowHasFixedDialogFrame) {
 
 struct ButtonCase {
     const char *name;
-    std::function<QWidget *(const TForm1 &)> button;
+    const char *button; // the button's object name
     QString hint;
     QString key;
 };
+
+void PrintTo(const ButtonCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class ToolButtonTest : public WindowTest, public testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ToolButtonTest, KnownByItsHint) {
     const ButtonCase &row = GetParam();
-    const TForm1 &form = Start();
-    const auto *button = qobject_cast<QToolButton *>(row.button(form));
-    ASSERT_NE(button, nullptr);
+    const MainWindow &form = Start();
+    const QToolButton *button = FindControl<QToolButton>(form, row.button);
     EXPECT_EQ(button->toolTip(), row.hint);
     EXPECT_EQ(button->accessibleName(), row.hint);
     EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Raccourci : ") + row.key);
@@ -109,58 +109,55 @@ TEST_P(ToolButtonTest, KnownByItsHint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ToolButtonTest,
-    testing::Values(ButtonCase{"Reponse", CONTROL(ReponseButton), QStringLiteral("Répondre"),
-                               QStringLiteral("Alt+R")},
-                    ButtonCase{"Calc", CONTROL(CalcButton), QStringLiteral("Calculer"),
-                               QStringLiteral("Alt+F")},
-                    ButtonCase{"Prev", CONTROL(PrevButton), QStringLiteral("Exercice précédent"),
-                               QStringLiteral("Ctrl+Page précédente")},
-                    ButtonCase{"Next", CONTROL(NextButton), QStringLiteral("Exercice suivant"),
-                               QStringLiteral("Ctrl+Page suivante")},
-                    ButtonCase{"Open", CONTROL(OpenButton), QStringLiteral("Autre exercice"),
-                               QStringLiteral("Ctrl+O")},
-                    ButtonCase{"Help", CONTROL(HelpButton), QStringLiteral("Aide"),
-                               QStringLiteral("F1")},
-                    ButtonCase{"About", CONTROL(AboutButton), QStringLiteral("A propos..."),
-                               QStringLiteral("Ctrl+I")},
-                    ButtonCase{"Quit", CONTROL(QuitButton), QStringLiteral("Quitter"),
-                               QStringLiteral("Ctrl+Q")}),
+    testing::Values(
+        ButtonCase{"Reponse", "answerButton", QStringLiteral("Répondre"), QStringLiteral("Alt+R")},
+        ButtonCase{"Calc", "calculateButton", QStringLiteral("Calculer"), QStringLiteral("Alt+F")},
+        ButtonCase{"Prev", "previousButton", QStringLiteral("Exercice précédent"),
+                   QStringLiteral("Ctrl+Page précédente")},
+        ButtonCase{"Next", "nextButton", QStringLiteral("Exercice suivant"),
+                   QStringLiteral("Ctrl+Page suivante")},
+        ButtonCase{"Open", "openButton", QStringLiteral("Autre exercice"),
+                   QStringLiteral("Ctrl+O")},
+        ButtonCase{"Help", "helpButton", QStringLiteral("Aide"), QStringLiteral("F1")},
+        ButtonCase{"About", "aboutButton", QStringLiteral("A propos..."), QStringLiteral("Ctrl+I")},
+        ButtonCase{"Quit", "quitButton", QStringLiteral("Quitter"), QStringLiteral("Ctrl+Q")}),
     [](const testing::TestParamInfo<ButtonCase> &info) { return info.param.name; });
 
 TEST_F(WindowTest, ControlsHaveTheirSettings) {
-    const TForm1 &form = Start();
+    const MainWindow &form = Start();
 
-    EXPECT_EQ(form.IdentLabel->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(form.IdentLabel->textFormat(), Qt::PlainText);
-    EXPECT_EQ(form.IdentLabel->font().pixelSize(), 16);
-    EXPECT_FALSE(form.IdentLabel->autoFillBackground());
+    EXPECT_EQ(PupilLabel(form)->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(PupilLabel(form)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(PupilLabel(form)->font().pixelSize(), 16);
+    EXPECT_FALSE(PupilLabel(form)->autoFillBackground());
 
-    EXPECT_EQ(form.Gauge1->minimum(), 0);
-    EXPECT_EQ(form.Gauge1->maximum(), 100);
-    EXPECT_EQ(form.Gauge1->text(), QStringLiteral("0%"));
-    EXPECT_EQ(form.Gauge1->orientation(), Qt::Horizontal);
-    EXPECT_EQ(form.Gauge1->palette().color(QPalette::Highlight), QColor(0, 0, 255));
+    EXPECT_EQ(ScoreGauge(form)->minimum(), 0);
+    EXPECT_EQ(ScoreGauge(form)->maximum(), 100);
+    EXPECT_EQ(ScoreGauge(form)->text(), QStringLiteral("0%"));
+    EXPECT_EQ(ScoreGauge(form)->orientation(), Qt::Horizontal);
+    EXPECT_EQ(ScoreGauge(form)->palette().color(QPalette::Highlight), QColor(0, 0, 255));
 
-    EXPECT_FALSE(form.Memo1->isEnabled());
-    EXPECT_TRUE(form.Memo1->isReadOnly());
-    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(form.Memo1->font().pixelSize(), 13);
-    EXPECT_EQ(form.Memo1->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
+    EXPECT_FALSE(StatementView(form)->isEnabled());
+    EXPECT_TRUE(StatementView(form)->isReadOnly());
+    EXPECT_EQ(StatementView(form)->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(StatementView(form)->font().pixelSize(), 13);
+    EXPECT_EQ(StatementView(form)->palette().color(QPalette::Disabled, QPalette::Text),
+              QColor(Qt::black));
 
-    EXPECT_EQ(form.Edit1->maxLength(), 20);
-    EXPECT_TRUE(form.Edit1->font().bold());
-    EXPECT_EQ(form.Edit1->font().pixelSize(), 13);
-    EXPECT_EQ(form.Edit1->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_EQ(AnswerEdit(form)->maxLength(), 20);
+    EXPECT_TRUE(AnswerEdit(form)->font().bold());
+    EXPECT_EQ(AnswerEdit(form)->font().pixelSize(), 13);
+    EXPECT_EQ(AnswerEdit(form)->palette().color(QPalette::Text), QColor(Qt::black));
 
-    EXPECT_EQ(form.Label3->text(), QStringLiteral("&Réponse :"));
-    EXPECT_EQ(form.Label3->buddy(), form.Edit1);
-    EXPECT_EQ(form.Label4->text(), QStringLiteral("&Feuille de calcul :"));
-    EXPECT_EQ(form.Label4->buddy(), form.FeuilleDeCalcul1);
-    EXPECT_EQ(form.FeuilleDeCalcul1->font().pixelSize(), 13);
+    EXPECT_EQ(AnswerLabel(form)->text(), QStringLiteral("&Réponse :"));
+    EXPECT_EQ(AnswerLabel(form)->buddy(), AnswerEdit(form));
+    EXPECT_EQ(SheetLabel(form)->text(), QStringLiteral("&Feuille de calcul :"));
+    EXPECT_EQ(SheetLabel(form)->buddy(), Sheet(form));
+    EXPECT_EQ(Sheet(form)->font().pixelSize(), 13);
 
-    EXPECT_EQ(form.Panel1->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(form.Panel2->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(form.Image1->pixmap().size(), QSize(160, 275));
+    EXPECT_EQ(ToolBar(form)->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(PictureFrame(form)->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(Picture(form)->pixmap().size(), QSize(160, 275));
 }
 
 TEST_F(WindowTest, EveryControlHasAccessibleName) {
@@ -168,22 +165,22 @@ TEST_F(WindowTest, EveryControlHasAccessibleName) {
                "L\xE9"
                "a",
                "Moreau");
-    const TForm1 &form = Start({"lmoreau"});
+    const MainWindow &form = Start({"lmoreau"});
     const std::vector<std::pair<QWidget *, QString>> expected = {
-        {form.Edit1, QStringLiteral("Réponse :")},
-        {form.FeuilleDeCalcul1, QStringLiteral("Feuille de calcul :")},
-        {form.IdentLabel, QStringLiteral("Élève : Léa Moreau")},
-        {form.Memo1, QStringLiteral("Enoncé")},
-        {form.Gauge1, QStringLiteral("Score")}};
+        {AnswerEdit(form), QStringLiteral("Réponse :")},
+        {Sheet(form), QStringLiteral("Feuille de calcul :")},
+        {PupilLabel(form), QStringLiteral("Élève : Léa Moreau")},
+        {StatementView(form), QStringLiteral("Enoncé")},
+        {ScoreGauge(form), QStringLiteral("Score")}};
     for (const auto &[control, name] : expected) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), name);
     }
     for (QWidget *control :
-         {static_cast<QWidget *>(form.Panel1), static_cast<QWidget *>(form.Panel2),
-          static_cast<QWidget *>(form.Image1), static_cast<QWidget *>(form.Label1),
-          static_cast<QWidget *>(form.Label2), static_cast<QWidget *>(form.Label3),
-          static_cast<QWidget *>(form.Label4)}) {
+         {static_cast<QWidget *>(ToolBar(form)), static_cast<QWidget *>(PictureFrame(form)),
+          static_cast<QWidget *>(Picture(form)), static_cast<QWidget *>(ThemeLabel(form)),
+          static_cast<QWidget *>(PositionLabel(form)), static_cast<QWidget *>(AnswerLabel(form)),
+          static_cast<QWidget *>(SheetLabel(form))}) {
         SCOPED_TRACE(control->metaObject()->className());
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty());
@@ -191,17 +188,20 @@ TEST_F(WindowTest, EveryControlHasAccessibleName) {
 }
 
 struct AboutPlaceCase {
-    const char *name;
-    std::function<QWidget *(const TAboutBox &)> control;
-    QRect geometry; // an empty size: sized to the text
+    const char *name; // the control's object name
+    QRect geometry;   // an empty size: sized to the text
 };
+
+void PrintTo(const AboutPlaceCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class AboutBoxPlaceTest : public testing::TestWithParam<AboutPlaceCase> {};
 
 TEST_P(AboutBoxPlaceTest, PositionAndSize) {
     const AboutPlaceCase &row = GetParam();
-    const TAboutBox box;
-    const QWidget *control = row.control(box);
+    const AboutBox box;
+    const QWidget *control = FindControl<QWidget>(box, row.name);
     if (row.geometry.size().isEmpty()) {
         EXPECT_EQ(control->pos(), row.geometry.topLeft());
         EXPECT_EQ(control->size(), control->sizeHint());
@@ -210,48 +210,47 @@ TEST_P(AboutBoxPlaceTest, PositionAndSize) {
     }
 }
 
-#define ABOUT(member) [](const TAboutBox &box) -> QWidget * { return box.member; }
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, AboutBoxPlaceTest,
-    testing::Values(AboutPlaceCase{"Panel1", ABOUT(Panel1), QRect(8, 8, 281, 161)},
-                    AboutPlaceCase{"ProgramIcon", ABOUT(ProgramIcon), QRect(24, 16, 32, 32)},
-                    AboutPlaceCase{"ProductName", ABOUT(ProductName), QRect(119, 16, 0, 0)},
-                    AboutPlaceCase{"Version", ABOUT(Version), QRect(112, 40, 0, 0)},
-                    AboutPlaceCase{"Audience", ABOUT(Audience), QRect(40, 80, 0, 0)},
-                    AboutPlaceCase{"OKButton", ABOUT(OKButton), QRect(111, 186, 77, 27)}),
-    [](const testing::TestParamInfo<AboutPlaceCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Controls, AboutBoxPlaceTest,
+                         testing::Values(AboutPlaceCase{"frame", QRect(8, 8, 281, 161)},
+                                         AboutPlaceCase{"programIcon", QRect(24, 16, 32, 32)},
+                                         AboutPlaceCase{"productName", QRect(119, 16, 0, 0)},
+                                         AboutPlaceCase{"version", QRect(112, 40, 0, 0)},
+                                         AboutPlaceCase{"audience", QRect(40, 80, 0, 0)},
+                                         AboutPlaceCase{"okButton", QRect(111, 186, 77, 27)}),
+                         [](const testing::TestParamInfo<AboutPlaceCase> &info) {
+                             return info.param.name;
+                         });
 
 TEST(AboutBoxTest, TextsFontsAndFocus) {
-    TAboutBox box;
+    AboutBox box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("A propos"));
     EXPECT_EQ(box.size(), QSize(298, 224));
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
-    EXPECT_EQ(box.ProductName->text(), QStringLiteral("ZOLTE"));
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version 1.0"));
-    EXPECT_EQ(box.Comments->text(), QStringLiteral("Exercices de calcul."));
-    for (const QLabel *label : {box.ProductName, box.Version, box.Audience}) {
+    EXPECT_EQ(ProductName(box)->text(), QStringLiteral("ZOLTE"));
+    EXPECT_EQ(VersionLabel(box)->text(), QStringLiteral("Version 1.0"));
+    EXPECT_EQ(Comments(box)->text(), QStringLiteral("Exercices de calcul."));
+    for (const QLabel *label : {ProductName(box), VersionLabel(box), Audience(box)}) {
         EXPECT_TRUE(label->font().bold()) << label->text().toStdString();
         EXPECT_EQ(label->font().pixelSize(), 11);
-        EXPECT_EQ(label->parentWidget(), box.Panel1);
+        EXPECT_EQ(label->parentWidget(), AboutFrame(box));
     }
-    EXPECT_FALSE(box.Comments->font().bold());
-    EXPECT_TRUE(box.Comments->wordWrap());
-    EXPECT_EQ(box.Comments->pos(), QPoint(72, 104));
-    EXPECT_EQ(box.Comments->width(), 95);
-    EXPECT_TRUE(box.Comments->alignment() & Qt::AlignHCenter);
-    EXPECT_TRUE(box.ProgramIcon->hasScaledContents());
-    EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
-    EXPECT_TRUE(box.OKButton->font().bold());
-    EXPECT_TRUE(box.OKButton->isDefault());
-    EXPECT_EQ(box.focusWidget(), box.OKButton);
+    EXPECT_FALSE(Comments(box)->font().bold());
+    EXPECT_TRUE(Comments(box)->wordWrap());
+    EXPECT_EQ(Comments(box)->pos(), QPoint(72, 104));
+    EXPECT_EQ(Comments(box)->width(), 95);
+    EXPECT_TRUE(Comments(box)->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(ProgramIcon(box)->hasScaledContents());
+    EXPECT_FALSE(ProgramIcon(box)->pixmap().isNull());
+    EXPECT_TRUE(OkButton(box)->font().bold());
+    EXPECT_TRUE(OkButton(box)->isDefault());
+    EXPECT_EQ(box.focusWidget(), OkButton(box));
 }
 
 TEST(AboutBoxTest, OkButtonClosesBox) {
-    TAboutBox box;
+    AboutBox box;
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    QTest::keyClick(box.OKButton, Qt::Key_Space);
+    QTest::keyClick(OkButton(box), Qt::Key_Space);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
 }

@@ -2,7 +2,7 @@
 // end of the series with its score record.
 #include "WindowFixture.h"
 
-#include "CalcView.h"
+#include "CalculationSheet.h"
 #include "ScoreFile.h"
 
 #include <QLabel>
@@ -45,15 +45,15 @@ TEST_F(WindowTest, WholeSeriesRecordsScore) {
                "L\xE9"
                "a",
                "Moreau");
-    TForm1 &form = Start({"lmoreau"});
+    MainWindow &form = Start({"lmoreau"});
     form.show();
 
     Answer(QStringLiteral("999"));
     Answer(Typed(ExpectedAnswer()));
     Answer(Typed(ExpectedAnswer()));
-    EXPECT_TRUE(form.Edit1->text().isEmpty());
-    EXPECT_EQ(form.focusWidget(), form.FeuilleDeCalcul1);
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Enoncé : 3 sur 3"));
+    EXPECT_TRUE(AnswerEdit(form)->text().isEmpty());
+    EXPECT_EQ(form.focusWidget(), Sheet(form));
+    EXPECT_EQ(PositionLabel(form)->text(), QStringLiteral("Enoncé : 3 sur 3"));
     Answer(Typed(ExpectedAnswer()));
 
     EXPECT_EQ(services_.informations,
@@ -62,7 +62,7 @@ TEST_F(WindowTest, WholeSeriesRecordsScore) {
                            QStringLiteral("Bonne réponse."),
                            QStringLiteral("Exercice réussi.\nTu marques 95 points.")}));
     EXPECT_EQ(services_.beeps, 1);
-    EXPECT_EQ(form.Gauge1->value(), 95);
+    EXPECT_EQ(ScoreGauge(form)->value(), 95);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.Series().HasExerciseSet());
     EXPECT_TRUE(services_.errors.isEmpty());
@@ -71,7 +71,7 @@ TEST_F(WindowTest, WholeSeriesRecordsScore) {
 
 TEST_F(WindowTest, RevealedAnswerComesBack) {
     WriteProblemFile("work/exocalc.dat", {kThreeExercises[0], kThreeExercises[1]});
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     const int16_t first = form.Series().CurrentPos();
     const QString expected = ExpectedAnswer();
     for (int wrong = 0; wrong < 13; ++wrong) {
@@ -79,7 +79,7 @@ TEST_F(WindowTest, RevealedAnswerComesBack) {
     }
     EXPECT_EQ(services_.informations.last(), QStringLiteral("Faux. La réponse est ") + expected);
     EXPECT_NE(form.Series().CurrentPos(), first);
-    form.NextButtonClick();
+    NextButton(form)->click();
     EXPECT_EQ(form.Series().CurrentPos(), first);
     EXPECT_EQ(form.Series().Points(), 50);
 }
@@ -89,9 +89,9 @@ TEST_F(WindowTest, QuitMidSeriesRecordsScoreOnce) {
                "L\xE9"
                "a",
                "Moreau");
-    TForm1 &form = Start({"lmoreau"});
+    MainWindow &form = Start({"lmoreau"});
     Answer(Typed(ExpectedAnswer()));
-    form.QuitButton->click();
+    QuitButton(form)->click();
     form.close();
 
     EXPECT_EQ(services_.informations,
@@ -101,9 +101,9 @@ TEST_F(WindowTest, QuitMidSeriesRecordsScoreOnce) {
 }
 
 TEST_F(WindowTest, QuitWithoutPupilShowsNothing) {
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     Answer(Typed(ExpectedAnswer()));
-    form.QuitButton->click();
+    QuitButton(form)->click();
     EXPECT_EQ(services_.informations, QStringList{QStringLiteral("Bonne réponse.")});
     EXPECT_FALSE(form.Series().HasExerciseSet());
 }
@@ -113,13 +113,13 @@ TEST_F(WindowTest, RecordErrorIsReportedAndWindowCloses) {
                "L\xE9"
                "a",
                "Moreau");
-    TForm1 &form = Start({"lmoreau"});
+    MainWindow &form = Start({"lmoreau"});
     form.show();
     // The file goes bad while the series runs.
     const std::string damaged = kLeaHeader.substr(0, 30);
     WriteFile("prog/lmoreau.sco", damaged);
     Answer(Typed(ExpectedAnswer()));
-    form.QuitButton->click();
+    QuitButton(form)->click();
 
     EXPECT_EQ(services_.informations.last(), QStringLiteral("Tu ne marques que 33 points."));
     ASSERT_EQ(services_.errors.size(), 1);
@@ -131,12 +131,12 @@ TEST_F(WindowTest, RecordErrorIsReportedAndWindowCloses) {
 struct LoadCase {
     const char *name;
     // Loads work/autre.dat as the pupil would.
-    std::function<void(WindowTest &, TForm1 &, TRecordingServices &)> load;
+    std::function<void(WindowTest &, MainWindow &, RecordingServices &)> load;
 };
 
 class OtherFileTest : public WindowTest, public testing::WithParamInterface<LoadCase> {
   protected:
-    void LoadOther(TForm1 &form) { GetParam().load(*this, form, services_); }
+    void LoadOther(MainWindow &form) { GetParam().load(*this, form, services_); }
 
   public:
     QString OtherFile() const { return Path("work/autre.dat"); }
@@ -144,55 +144,55 @@ class OtherFileTest : public WindowTest, public testing::WithParamInterface<Load
 
 TEST_P(OtherFileTest, ResetsGaugeAndSheetKeepsAnswer) {
     WriteProblemFile("work/autre.dat", {{"Durées", "85", "Un train part à 8 h 47."}});
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     Answer(Typed(ExpectedAnswer()));
-    ASSERT_EQ(form.Gauge1->value(), 33);
-    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("84 / 7"));
-    form.Edit1->setText(QStringLiteral("abc"));
+    ASSERT_EQ(ScoreGauge(form)->value(), 33);
+    QTest::keyClicks(Sheet(form), QStringLiteral("84 / 7"));
+    AnswerEdit(form)->setText(QStringLiteral("abc"));
 
     LoadOther(form);
 
     EXPECT_EQ(form.Series().ProblemFileName(), QFile::encodeName(OtherFile()).toStdString());
-    EXPECT_EQ(form.Gauge1->value(), 0);
-    EXPECT_EQ(form.Gauge1->text(), QStringLiteral("0%"));
-    EXPECT_TRUE(form.FeuilleDeCalcul1->toPlainText().isEmpty());
-    EXPECT_EQ(form.Edit1->text(), QStringLiteral("abc"));
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Thème : Durées"));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Enoncé : 1 sur 1"));
+    EXPECT_EQ(ScoreGauge(form)->value(), 0);
+    EXPECT_EQ(ScoreGauge(form)->text(), QStringLiteral("0%"));
+    EXPECT_TRUE(Sheet(form)->toPlainText().isEmpty());
+    EXPECT_EQ(AnswerEdit(form)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(ThemeLabel(form)->text(), QStringLiteral("Thème : Durées"));
+    EXPECT_EQ(PositionLabel(form)->text(), QStringLiteral("Enoncé : 1 sur 1"));
     EXPECT_EQ(services_.programEnds, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, OtherFileTest,
     testing::Values(LoadCase{"LoadProblemFile",
-                             [](WindowTest &test, TForm1 &form, TRecordingServices &) {
+                             [](WindowTest &test, MainWindow &form, RecordingServices &) {
                                  form.LoadProblemFile(
                                      QFile::encodeName(
                                          static_cast<OtherFileTest &>(test).OtherFile())
                                          .toStdString());
                              }},
                     LoadCase{"OpenButton",
-                             [](WindowTest &test, TForm1 &form, TRecordingServices &services) {
+                             [](WindowTest &test, MainWindow &form, RecordingServices &services) {
                                  services.chosenFile =
                                      static_cast<OtherFileTest &>(test).OtherFile();
-                                 form.OpenButton->click();
+                                 OpenButton(form)->click();
                                  EXPECT_EQ(services.dialogs, 1);
                              }}),
     [](const testing::TestParamInfo<LoadCase> &info) { return info.param.name; });
 
 TEST_F(WindowTest, CancelledOpenDialogChangesNothing) {
-    TForm1 &form = Start();
+    MainWindow &form = Start();
     Answer(Typed(ExpectedAnswer()));
-    QTest::keyClicks(form.FeuilleDeCalcul1, QStringLiteral("84 / 7"));
+    QTest::keyClicks(Sheet(form), QStringLiteral("84 / 7"));
     const int16_t position = form.Series().CurrentPos();
 
-    form.OpenButton->click();
+    OpenButton(form)->click();
 
     EXPECT_EQ(services_.dialogs, 1);
     EXPECT_EQ(form.Series().ProblemFileName(), "exocalc.dat");
     EXPECT_EQ(form.Series().CurrentPos(), position);
-    EXPECT_EQ(form.Gauge1->value(), 33);
-    EXPECT_EQ(form.FeuilleDeCalcul1->toPlainText(), QStringLiteral("84 / 7"));
+    EXPECT_EQ(ScoreGauge(form)->value(), 33);
+    EXPECT_EQ(Sheet(form)->toPlainText(), QStringLiteral("84 / 7"));
 }
 
 TEST_F(WindowTest, BadFileFromDialogEndsProgramWithoutRecord) {
@@ -201,11 +201,11 @@ TEST_F(WindowTest, BadFileFromDialogEndsProgramWithoutRecord) {
                "a",
                "Moreau");
     WriteFile("work/vide.dat", "; rien\n");
-    TForm1 &form = Start({"lmoreau"});
+    MainWindow &form = Start({"lmoreau"});
     Answer(Typed(ExpectedAnswer()));
     services_.chosenFile = Path("work/vide.dat");
 
-    form.OpenButton->click();
+    OpenButton(form)->click();
 
     EXPECT_EQ(services_.informations.last(),
               QStringLiteral("Fichier de données absent ou non valide."));

@@ -1,8 +1,8 @@
-// FormCreate in a temporary installation: the roles of the parameters, the data folder, the
+// SetUp in a temporary installation: the roles of the parameters, the data folder, the
 // pupil's names and the start-up failures.
 #include "WindowFixture.h"
 
-#include "CalcView.h"
+#include "CalculationSheet.h"
 #include "Series.h"
 
 #include <QLabel>
@@ -34,9 +34,9 @@ TEST_P(CommandLineTest, ChoosesPupilAndProblemFile) {
     WriteProblemFile("work/partages.dat", kThreeExercises);
     WriteProblemFile("work/Mes exercices/partages.dat", {kThreeExercises[0]});
 
-    const TForm1 &form = Start(row.parameters);
+    const MainWindow &form = Start(row.parameters);
 
-    EXPECT_EQ(form.IdentLabel->text(), row.identity);
+    EXPECT_EQ(PupilLabel(form)->text(), row.identity);
     EXPECT_EQ(form.Series().PupilId(), row.pupilId);
     EXPECT_EQ(form.Series().ProblemFileName(), row.problemFile);
     EXPECT_EQ(form.Series().HasExerciseSet(), row.loaded);
@@ -99,11 +99,11 @@ TEST_P(DataFolderWindowTest, FindsPupilInDataFolder) {
                "a",
                "Moreau");
 
-    const TForm1 &form = Start({"lmoreau"});
+    const MainWindow &form = Start({"lmoreau"});
 
     EXPECT_EQ(form.DataFolder(), SystemPath(row.dataFolder));
     EXPECT_EQ(form.Series().PupilId(), row.identified ? "lmoreau" : "");
-    EXPECT_EQ(form.IdentLabel->text(), row.identified ? QStringLiteral("Léa Moreau") : QString());
+    EXPECT_EQ(PupilLabel(form)->text(), row.identified ? QStringLiteral("Léa Moreau") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,12 +126,12 @@ TEST_F(WindowTest, ShortPupilHeaderIsReportedAndStartGoesOn) {
                                         .substr(0, 30);
     WriteFile("prog/lmoreau.sco", shortHeader);
 
-    const TForm1 &form = Start({"lmoreau"});
+    const MainWindow &form = Start({"lmoreau"});
 
     ASSERT_EQ(services_.errors.size(), 1);
     EXPECT_TRUE(services_.errors[0].startsWith(QStringLiteral("Erreur d'entrée-sortie")))
         << services_.errors[0].toStdString();
-    EXPECT_TRUE(form.IdentLabel->text().isEmpty());
+    EXPECT_TRUE(PupilLabel(form)->text().isEmpty());
     EXPECT_TRUE(form.Series().PupilId().empty());
     EXPECT_TRUE(form.Series().HasExerciseSet());
     EXPECT_EQ(services_.programEnds, 0);
@@ -141,7 +141,7 @@ TEST_F(WindowTest, ShortPupilHeaderIsReportedAndStartGoesOn) {
 TEST_F(WindowTest, BadProblemFileEndsProgramBeforeUse) {
     WriteFile("work/exocalc.dat", "Une ligne avant le premier exercice\n#Partages\n12\n");
 
-    const TForm1 &form = Start();
+    const MainWindow &form = Start();
 
     EXPECT_EQ(services_.informations, QStringList{kBadFile});
     EXPECT_EQ(services_.programEnds, 1);
@@ -149,15 +149,16 @@ TEST_F(WindowTest, BadProblemFileEndsProgramBeforeUse) {
 }
 
 TEST_F(WindowTest, FirstExerciseShownAtStart) {
-    const TForm1 &form = Start();
+    const MainWindow &form = Start();
     const zolte::Series &series = form.Series();
     const int16_t index = series.PlayOrder()[0].ExerciseIndex;
-    EXPECT_EQ(form.Label1->text(),
+    EXPECT_EQ(ThemeLabel(form)->text(),
               QStringLiteral("Thème : ") + QString::fromStdString(kThreeExercises[index].theme));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Enoncé : 1 sur 3"));
-    EXPECT_EQ(form.Memo1->toPlainText(), QString::fromStdString(kThreeExercises[index].statement));
-    EXPECT_EQ(form.Gauge1->value(), 0);
-    EXPECT_EQ(form.focusWidget(), form.FeuilleDeCalcul1);
+    EXPECT_EQ(PositionLabel(form)->text(), QStringLiteral("Enoncé : 1 sur 3"));
+    EXPECT_EQ(StatementView(form)->toPlainText(),
+              QString::fromStdString(kThreeExercises[index].statement));
+    EXPECT_EQ(ScoreGauge(form)->value(), 0);
+    EXPECT_EQ(form.focusWidget(), Sheet(form));
 }
 
 } // namespace

@@ -90,16 +90,16 @@ std::string WindowTest::ReadFile(const QString &relative) const {
     return file.readAll().toStdString();
 }
 
-TForm1 &WindowTest::Start(const QStringList &parameters, TWindowServices *services) {
-    form_ = std::make_unique<TForm1>(TStartup{parameters, Path("prog/zolte")}, generator_,
-                                     services != nullptr ? *services : services_);
+MainWindow &WindowTest::Start(const QStringList &parameters, WindowServices *services) {
+    form_ = std::make_unique<MainWindow>(LaunchArguments{parameters, Path("prog/zolte")},
+                                         generator_, services != nullptr ? *services : services_);
     return *form_;
 }
 
 void WindowTest::Answer(const QString &text) {
-    form_->Edit1->clear();
-    QTest::keyClicks(form_->Edit1, text);
-    QTest::keyClick(form_->Edit1, Qt::Key_Return);
+    AnswerEdit(*form_)->clear();
+    QTest::keyClicks(AnswerEdit(*form_), text);
+    QTest::keyClick(AnswerEdit(*form_), Qt::Key_Return);
 }
 
 QString WindowTest::ExpectedAnswer() const {

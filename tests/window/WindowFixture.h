@@ -3,21 +3,125 @@
 #ifndef ZOLTE_TESTS_WINDOWFIXTURE_H
 #define ZOLTE_TESTS_WINDOWFIXTURE_H
 
+#include "CalculationSheet.h"
+#include "MainWindow.h"
 #include "PlayOrder.h"
-#include "Unit1.h"
 #include "WindowServices.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
-class TRecordingServices : public TWindowServices {
+// A control of a window, found by its object name; the test fails at once when there is none.
+template <class Control> Control *FindControl(const QWidget &window, const char *name) {
+    Control *control = window.findChild<Control *>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control named " << name;
+        std::abort();
+    }
+    return control;
+}
+
+// The controls of the main window.
+inline QFrame *ToolBar(const QWidget &window) {
+    return FindControl<QFrame>(window, "toolBar");
+}
+inline QToolButton *AnswerButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "answerButton");
+}
+inline QToolButton *CalculateButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "calculateButton");
+}
+inline QToolButton *PreviousButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "previousButton");
+}
+inline QToolButton *NextButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "nextButton");
+}
+inline QToolButton *OpenButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "openButton");
+}
+inline QToolButton *HelpButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "helpButton");
+}
+inline QToolButton *AboutButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "aboutButton");
+}
+inline QToolButton *QuitButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "quitButton");
+}
+inline QLabel *PupilLabel(const QWidget &window) {
+    return FindControl<QLabel>(window, "pupilLabel");
+}
+inline QLabel *ThemeLabel(const QWidget &window) {
+    return FindControl<QLabel>(window, "themeLabel");
+}
+inline QLabel *PositionLabel(const QWidget &window) {
+    return FindControl<QLabel>(window, "positionLabel");
+}
+inline QProgressBar *ScoreGauge(const QWidget &window) {
+    return FindControl<QProgressBar>(window, "scoreGauge");
+}
+inline QPlainTextEdit *StatementView(const QWidget &window) {
+    return FindControl<QPlainTextEdit>(window, "statementView");
+}
+inline QLabel *AnswerLabel(const QWidget &window) {
+    return FindControl<QLabel>(window, "answerLabel");
+}
+inline QLineEdit *AnswerEdit(const QWidget &window) {
+    return FindControl<QLineEdit>(window, "answerEdit");
+}
+inline QLabel *SheetLabel(const QWidget &window) {
+    return FindControl<QLabel>(window, "sheetLabel");
+}
+inline CalculationSheet *Sheet(const QWidget &window) {
+    return FindControl<CalculationSheet>(window, "sheet");
+}
+inline QFrame *PictureFrame(const QWidget &window) {
+    return FindControl<QFrame>(window, "pictureFrame");
+}
+inline QLabel *Picture(const QWidget &window) {
+    return FindControl<QLabel>(window, "picture");
+}
+
+// The controls of the About box.
+inline QFrame *AboutFrame(const QWidget &box) {
+    return FindControl<QFrame>(box, "frame");
+}
+inline QLabel *ProgramIcon(const QWidget &box) {
+    return FindControl<QLabel>(box, "programIcon");
+}
+inline QLabel *ProductName(const QWidget &box) {
+    return FindControl<QLabel>(box, "productName");
+}
+inline QLabel *VersionLabel(const QWidget &box) {
+    return FindControl<QLabel>(box, "version");
+}
+inline QLabel *Audience(const QWidget &box) {
+    return FindControl<QLabel>(box, "audience");
+}
+inline QLabel *Comments(const QWidget &box) {
+    return FindControl<QLabel>(box, "comments");
+}
+inline QPushButton *OkButton(const QWidget &box) {
+    return FindControl<QPushButton>(box, "okButton");
+}
+
+class RecordingServices : public WindowServices {
   public:
     void ShowInformation(QWidget *, const QString &text) override { informations << text; }
     void ReportError(QWidget *, const QString &text) override { errors << text; }
@@ -69,7 +173,7 @@ class WindowTest : public testing::Test {
     // The main window, started with these parameters; the data folder is the program's folder
     // "prog/" unless the settings say otherwise. The boxes are recorded unless other services
     // are given.
-    TForm1 &Start(const QStringList &parameters = {}, TWindowServices *services = nullptr);
+    MainWindow &Start(const QStringList &parameters = {}, WindowServices *services = nullptr);
     // Types text into the emptied answer box and presses Enter there.
     void Answer(const QString &text);
     // The expected answer of the exercise on show.
@@ -80,8 +184,8 @@ class WindowTest : public testing::Test {
     QTemporaryDir root_;
     QString previousFolder_;
     zolte::OrderGenerator generator_{20240917};
-    TRecordingServices services_;
-    std::unique_ptr<TForm1> form_;
+    RecordingServices services_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 // The 53-byte header of a score file.

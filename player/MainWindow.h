@@ -1,8 +1,8 @@
 // The main window of ZOLTE: the exercise on show, the answer box, the calculation sheet, the
 // score gauge and the tool buttons. It shows the series through the series' view and forwards
 // the pupil's keys and clicks to it.
-#ifndef ZOLTE_UNIT1_H
-#define ZOLTE_UNIT1_H
+#ifndef ZOLTE_MAINWINDOW_H
+#define ZOLTE_MAINWINDOW_H
 
 #include "PlayOrder.h"
 #include "ScoreFile.h"
@@ -22,68 +22,41 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QToolButton;
-class TFeuilleDeCalcul;
-class TWindowServices;
+class CalculationSheet;
+class WindowServices;
 
 // What the program is handed when it starts.
-struct TStartup {
+struct LaunchArguments {
     QStringList parameters;  // the command-line arguments after the program's name
     QString programFilePath; // the running program's full file name
 };
 
-class TForm1 : public QWidget, public zolte::SeriesView {
+class MainWindow : public QWidget, public zolte::SeriesView {
     Q_OBJECT
 
   public:
-    // Builds the window and runs FormCreate: settings, data folder, pupil, first load. The
+    // Builds the window and runs Initialise: settings, data folder, pupil, first load. The
     // generator and the services must outlive the window.
-    TForm1(const TStartup &startup, zolte::OrderGenerator &generator, TWindowServices &services,
-           QWidget *parent = nullptr);
-    ~TForm1() override;
+    MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &generator,
+               WindowServices &services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const zolte::Series &Series() const { return series_; }
     const std::string &DataFolder() const { return dataFolder_; }
     // Loads another problem file, as the open dialog does (fileName in the system's encoding).
     void LoadProblemFile(const std::string &fileName);
 
-    // The event handlers, public so that tests can drive them as a pupil would.
-    void FormActivate();
-    void ReponseButtonClick();
-    void CalcButtonClick();
-    void PrevButtonClick();
-    void NextButtonClick();
-    void OpenButtonClick();
-    void HelpButtonClick();
-    void AboutButtonClick();
-    void QuitButtonClick();
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
-    // The controls.
-    QFrame *Panel1;
-    QToolButton *ReponseButton;
-    QToolButton *CalcButton;
-    QToolButton *PrevButton;
-    QToolButton *NextButton;
-    QToolButton *OpenButton;
-    QToolButton *HelpButton;
-    QToolButton *AboutButton;
-    QToolButton *QuitButton;
-    QLabel *IdentLabel;
-    QLabel *Label1;
-    QLabel *Label2;
-    QProgressBar *Gauge1;
-    QPlainTextEdit *Memo1;
-    QLabel *Label3;
-    QLineEdit *Edit1;
-    QLabel *Label4;
-    TFeuilleDeCalcul *FeuilleDeCalcul1;
-    QFrame *Panel2;
-    QLabel *Image1;
-
+  private:
     // The series' view.
-    void ShowThemeLabel(const std::string &text) override;
-    void ShowPositionLabel(const std::string &text) override;
-    void ShowStatementLines(const std::vector<std::string> &lines) override;
-    void ShowGaugeValue(int16_t value) override;
+    void ShowTheme(const std::string &text) override;
+    void ShowPosition(const std::string &text) override;
+    void ShowStatement(const std::vector<std::string> &lines) override;
+    void ShowScore(int16_t value) override;
     void ShowInformation(const std::string &text) override;
     void Beep() override;
     void ClearAnswer() override;
@@ -92,13 +65,7 @@ class TForm1 : public QWidget, public zolte::SeriesView {
     void RequestClose() override;
     void EndProgram() override;
 
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-  private:
-    // A tool button: its place in Panel1, hint, picture (with a disabled state or not), the
+    // A tool button: its place in toolBar_, hint, picture (with a disabled state or not), the
     // shortcut that clicks it (none when another control's key does the same) and the name of
     // its key for a screen reader.
     struct ToolButtonLook {
@@ -114,20 +81,53 @@ class TForm1 : public QWidget, public zolte::SeriesView {
     QToolButton *CreateToolButton(const ToolButtonLook &look);
     void CreateExerciseArea();
     void CreatePicture();
+    void NameControls();
     void WatchKeys();
     void ShowPupilIdentity(const QString &identity);
 
-    void FormCreate(const TStartup &startup);
+    void Initialise(const LaunchArguments &startup);
     void IdentifyPupil(const std::string &pupilId);
-    bool FormKeyDown(QKeyEvent *event);
-    bool Edit1KeyPress(QKeyEvent *event);
-    bool FormCloseQuery();
-    void FormClose();
+    bool HandleWindowKey(QKeyEvent *event);
+    bool HandleAnswerKey(QKeyEvent *event);
+    bool FinishSeries();
+    void ReleaseExercises();
 
-    TWindowServices &services_;
+    // What the pupil's keys and clicks do.
+    void FocusSheetOnActivation();
+    void FocusAnswer();
+    void FocusSheet();
+    void ShowPreviousExercise();
+    void ShowNextExercise();
+    void OpenOtherFile();
+    void ShowHelp();
+    void ShowAbout();
+    void Quit();
+
+    WindowServices &services_;
     zolte::Series series_;
     std::string dataFolder_;
     std::unique_ptr<zolte::ScoreFiles> scoreFiles_;
+    // The controls, each with the object name of its member without the underscore.
+    QFrame *toolBar_;
+    QToolButton *answerButton_;
+    QToolButton *calculateButton_;
+    QToolButton *previousButton_;
+    QToolButton *nextButton_;
+    QToolButton *openButton_;
+    QToolButton *helpButton_;
+    QToolButton *aboutButton_;
+    QToolButton *quitButton_;
+    QLabel *pupilLabel_;
+    QLabel *themeLabel_;
+    QLabel *positionLabel_;
+    QProgressBar *scoreGauge_;
+    QPlainTextEdit *statementView_;
+    QLabel *answerLabel_;
+    QLineEdit *answerEdit_;
+    QLabel *sheetLabel_;
+    CalculationSheet *sheet_;
+    QFrame *pictureFrame_;
+    QLabel *picture_;
     bool closed_ = false;
     // The window lost the activation to another window of the program, not to another program.
     bool activeInOwnWindow_ = false;

@@ -1,4 +1,4 @@
-#include "CalcView.h"
+#include "CalculationSheet.h"
 
 #include "LibraryText.h"
 
@@ -45,42 +45,42 @@ bool IsReturnKey(const QKeyEvent &event) {
 
 } // namespace
 
-TFeuilleDeCalcul::TFeuilleDeCalcul(QWidget *parent) : QPlainTextEdit(parent) {
+CalculationSheet::CalculationSheet(QWidget *parent) : QPlainTextEdit(parent) {
     // No scroll bars: long lines wrap, and the caret scrolls the sheet.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MODERADIAN(0);
-    FFormula = CREATEFORMULE();
+    formula_ = CREATEFORMULE();
     DefineVariable(FormixString("REP"), Real6{});
 }
 
-TFeuilleDeCalcul::~TFeuilleDeCalcul() {
-    DESTROYFORMUL(&FFormula);
+CalculationSheet::~CalculationSheet() {
+    DESTROYFORMUL(&formula_);
 }
 
-void TFeuilleDeCalcul::DefineVariable(const CountedString &name, Real6 value) {
-    DEFVAR(FFormula, &name, value);
+void CalculationSheet::DefineVariable(const CountedString &name, Real6 value) {
+    DEFVAR(formula_, &name, value);
 }
 
-Real6 TFeuilleDeCalcul::EvaluateExpression(const CountedString &text, bool &error) {
+Real6 CalculationSheet::EvaluateExpression(const CountedString &text, bool &error) {
     Real6 value{};
     error = false;
-    COMPILE(FFormula, &text);
-    if (ISVALID(FFormula)) {
+    COMPILE(formula_, &text);
+    if (ISVALID(formula_)) {
         FormixBool failed = 0;
-        EVAL(FFormula, &value, &failed);
+        EVAL(formula_, &value, &failed);
         error = failed != 0;
     } else {
         error = true;
     }
     if (error) {
         // Fetching the message also clears it, so it cannot spoil the next calculation.
-        FErrorText = GETERRORMSG(FFormula);
+        errorText_ = GETERRORMSG(formula_);
     }
     return value;
 }
 
-void TFeuilleDeCalcul::keyPressEvent(QKeyEvent *event) {
+void CalculationSheet::keyPressEvent(QKeyEvent *event) {
     if (!IsReturnKey(*event)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -95,7 +95,7 @@ void TFeuilleDeCalcul::keyPressEvent(QKeyEvent *event) {
 
 // The whole paragraph counts, not the piece of it that the sheet shows on one row when it
 // wraps: a wrapped piece alone would compute the wrong expression.
-void TFeuilleDeCalcul::CompleteLine(QTextBlock block) {
+void CalculationSheet::CompleteLine(QTextBlock block) {
     std::u32string line = CodePoints(block.text());
     RemoveTrailingBlanks(line);
     // A line the library cannot read whole is left alone rather than computed from its
@@ -114,7 +114,7 @@ void TFeuilleDeCalcul::CompleteLine(QTextBlock block) {
     }
 }
 
-void TFeuilleDeCalcul::ComputeLine(QTextBlock block, std::u32string expression) {
+void CalculationSheet::ComputeLine(QTextBlock block, std::u32string expression) {
     RemoveTrailingBlanks(expression);
     if (HoldsLetterX(expression)) {
         ReplaceLine(block, ToQString(expression));
@@ -122,14 +122,14 @@ void TFeuilleDeCalcul::ComputeLine(QTextBlock block, std::u32string expression) 
     }
     bool error = false;
     const Real6 value = EvaluateExpression(ToLibraryText(expression), error);
-    const std::u32string completion = error ? U" !! " + FromLibraryText(FErrorText)
+    const std::u32string completion = error ? U" !! " + FromLibraryText(errorText_)
                                             : U"=" + FromLibraryText(FORMATEREAL(value, 8));
     // The line keeps the pupil's own characters, not their Windows-1252 form.
     ReplaceLine(block, ToQString(expression + completion));
     DefineVariable(FormixString("REP"), value);
 }
 
-void TFeuilleDeCalcul::TestEquality(QTextBlock block, const std::u32string &left,
+void CalculationSheet::TestEquality(QTextBlock block, const std::u32string &left,
                                     const std::u32string &right) {
     bool error = false;
     const Real6 a = EvaluateExpression(ToLibraryText(left), error);
@@ -147,7 +147,7 @@ void TFeuilleDeCalcul::TestEquality(QTextBlock block, const std::u32string &left
 }
 
 // Replaces the characters of the line, not its line break, and leaves the caret after them.
-void TFeuilleDeCalcul::ReplaceLine(QTextBlock block, const QString &text) {
+void CalculationSheet::ReplaceLine(QTextBlock block, const QString &text) {
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);

@@ -1,6 +1,7 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "CalcView.h"
+#include "CalculationSheet.h"
+#include "ObjectNames.h"
 #include "SettingsFile.h"
 #include "Startup.h"
 #include "WindowFonts.h"
@@ -86,8 +87,8 @@ QLabel *TextLabel(QWidget *parent, const QString &text, int left, int top) {
 
 } // namespace
 
-TForm1::TForm1(const TStartup &startup, zolte::OrderGenerator &generator, TWindowServices &services,
-               QWidget *parent)
+MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &generator,
+                       WindowServices &services, QWidget *parent)
     : QWidget(parent, Qt::Window), services_(services), series_(*this, generator) {
     setWindowTitle(QStringLiteral("ZOLTE"));
     setWindowIcon(QIcon(QStringLiteral(":/zolte/zolte.svg")));
@@ -103,18 +104,19 @@ TForm1::TForm1(const TStartup &startup, zolte::OrderGenerator &generator, TWindo
     CreateToolBar();
     CreateExerciseArea();
     CreatePicture();
+    NameControls();
     WatchKeys();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    FeuilleDeCalcul1->setFocus();
-    FormCreate(startup);
+    sheet_->setFocus();
+    Initialise(startup);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-QToolButton *TForm1::CreateToolButton(const ToolButtonLook &look) {
-    auto *button = new QToolButton(Panel1);
+QToolButton *MainWindow::CreateToolButton(const ToolButtonLook &look) {
+    auto *button = new QToolButton(toolBar_);
     button->setGeometry(look.left, 8, 25, 25);
     QIcon icon;
     icon.addFile(QStringLiteral(":/zolte/icons/%1.svg").arg(look.picture), QSize(), QIcon::Normal);
@@ -141,112 +143,138 @@ QToolButton *TForm1::CreateToolButton(const ToolButtonLook &look) {
     return button;
 }
 
-void TForm1::CreateToolBar() {
-    Panel1 = LoweredPanel(this, QRect(0, 0, 561, 41), QStringLiteral("Barre d'outils"));
+void MainWindow::CreateToolBar() {
+    toolBar_ = LoweredPanel(this, QRect(0, 0, 561, 41), QStringLiteral("Barre d'outils"));
     // Répondre and Calculer are reached with Alt+R and Alt+F, the accelerators of the labels of
-    // the answer box and the sheet, and Aide with F1 through FormKeyDown: no shortcut of their
+    // the answer box and the sheet, and Aide with F1 through HandleWindowKey: no shortcut of their
     // own.
-    ReponseButton = CreateToolButton({8, "Répondre", "reponse", true, {}, "Alt+R"});
-    CalcButton = CreateToolButton({32, "Calculer", "calc", false, {}, "Alt+F"});
-    PrevButton =
+    answerButton_ = CreateToolButton({8, "Répondre", "reponse", true, {}, "Alt+R"});
+    calculateButton_ = CreateToolButton({32, "Calculer", "calc", false, {}, "Alt+F"});
+    previousButton_ =
         CreateToolButton({72, "Exercice précédent", "prev", true,
                           QKeySequence(Qt::CTRL | Qt::Key_PageUp), "Ctrl+Page précédente"});
-    NextButton =
+    nextButton_ =
         CreateToolButton({96, "Exercice suivant", "next", true,
                           QKeySequence(Qt::CTRL | Qt::Key_PageDown), "Ctrl+Page suivante"});
-    OpenButton = CreateToolButton(
+    openButton_ = CreateToolButton(
         {136, "Autre exercice", "open", true, QKeySequence(Qt::CTRL | Qt::Key_O), "Ctrl+O"});
-    HelpButton = CreateToolButton({176, "Aide", "help", true, {}, "F1"});
-    AboutButton = CreateToolButton(
+    helpButton_ = CreateToolButton({176, "Aide", "help", true, {}, "F1"});
+    aboutButton_ = CreateToolButton(
         {200, "A propos...", "about", true, QKeySequence(Qt::CTRL | Qt::Key_I), "Ctrl+I"});
-    QuitButton = CreateToolButton(
+    quitButton_ = CreateToolButton(
         {240, "Quitter", "quit", true, QKeySequence(Qt::CTRL | Qt::Key_Q), "Ctrl+Q"});
-    connect(ReponseButton, &QToolButton::clicked, this, &TForm1::ReponseButtonClick);
-    connect(CalcButton, &QToolButton::clicked, this, &TForm1::CalcButtonClick);
-    connect(PrevButton, &QToolButton::clicked, this, &TForm1::PrevButtonClick);
-    connect(NextButton, &QToolButton::clicked, this, &TForm1::NextButtonClick);
-    connect(OpenButton, &QToolButton::clicked, this, &TForm1::OpenButtonClick);
-    connect(HelpButton, &QToolButton::clicked, this, &TForm1::HelpButtonClick);
-    connect(AboutButton, &QToolButton::clicked, this, &TForm1::AboutButtonClick);
-    connect(QuitButton, &QToolButton::clicked, this, &TForm1::QuitButtonClick);
+    connect(answerButton_, &QToolButton::clicked, this, &MainWindow::FocusAnswer);
+    connect(calculateButton_, &QToolButton::clicked, this, &MainWindow::FocusSheet);
+    connect(previousButton_, &QToolButton::clicked, this, &MainWindow::ShowPreviousExercise);
+    connect(nextButton_, &QToolButton::clicked, this, &MainWindow::ShowNextExercise);
+    connect(openButton_, &QToolButton::clicked, this, &MainWindow::OpenOtherFile);
+    connect(helpButton_, &QToolButton::clicked, this, &MainWindow::ShowHelp);
+    connect(aboutButton_, &QToolButton::clicked, this, &MainWindow::ShowAbout);
+    connect(quitButton_, &QToolButton::clicked, this, &MainWindow::Quit);
 
-    IdentLabel = new QLabel(Panel1);
-    IdentLabel->setGeometry(280, 8, 273, 25);
+    pupilLabel_ = new QLabel(toolBar_);
+    pupilLabel_->setGeometry(280, 8, 273, 25);
     // Plain text: an ampersand or a '<' in a pupil's name shows as itself.
-    IdentLabel->setTextFormat(Qt::PlainText);
-    IdentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    IdentLabel->setFont(SansSerifFont(16));
+    pupilLabel_->setTextFormat(Qt::PlainText);
+    pupilLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pupilLabel_->setFont(SansSerifFont(16));
     ShowPupilIdentity(QString());
 }
 
-void TForm1::CreateExerciseArea() {
-    Label1 = TextLabel(this, QStringLiteral("Thème : "), 8, 48);
-    Label2 = TextLabel(this, QStringLiteral("Enoncé : "), 208, 48);
+void MainWindow::CreateExerciseArea() {
+    themeLabel_ = TextLabel(this, QStringLiteral("Thème : "), 8, 48);
+    positionLabel_ = TextLabel(this, QStringLiteral("Enoncé : "), 208, 48);
 
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setGeometry(392, 48, 161, 17);
-    Gauge1->setRange(0, 100);
-    Gauge1->setValue(0);
-    Gauge1->setFormat(QStringLiteral("%p%"));
-    Gauge1->setTextVisible(true);
-    Gauge1->setAlignment(Qt::AlignCenter);
-    QPalette gauge = Gauge1->palette();
+    scoreGauge_ = new QProgressBar(this);
+    scoreGauge_->setGeometry(392, 48, 161, 17);
+    scoreGauge_->setRange(0, 100);
+    scoreGauge_->setValue(0);
+    scoreGauge_->setFormat(QStringLiteral("%p%"));
+    scoreGauge_->setTextVisible(true);
+    scoreGauge_->setAlignment(Qt::AlignCenter);
+    QPalette gauge = scoreGauge_->palette();
     gauge.setColor(QPalette::Highlight, kGaugeColour);
     gauge.setColor(QPalette::Text, Qt::black);
     gauge.setColor(QPalette::HighlightedText, Qt::white);
-    Gauge1->setPalette(gauge);
-    Gauge1->setAccessibleName(QStringLiteral("Score"));
+    scoreGauge_->setPalette(gauge);
+    scoreGauge_->setAccessibleName(QStringLiteral("Score"));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setGeometry(8, 72, 377, 121);
-    Memo1->setFont(SansSerifFont(13));
-    SetTextColour(Memo1, Qt::black);
-    Memo1->setReadOnly(true);
-    Memo1->setEnabled(false);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setAccessibleName(QStringLiteral("Enoncé"));
+    statementView_ = new QPlainTextEdit(this);
+    statementView_->setGeometry(8, 72, 377, 121);
+    statementView_->setFont(SansSerifFont(13));
+    SetTextColour(statementView_, Qt::black);
+    statementView_->setReadOnly(true);
+    statementView_->setEnabled(false);
+    statementView_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    statementView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statementView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statementView_->setAccessibleName(QStringLiteral("Enoncé"));
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(96, 200, 289, 24);
-    Edit1->setFont(SansSerifFont(13, true));
-    SetTextColour(Edit1, Qt::black);
-    Edit1->setMaxLength(kAnswerLimit);
-    Edit1->setAccessibleName(QStringLiteral("Réponse :"));
-    Label3 = TextLabel(this, QStringLiteral("&Réponse :"), 8, 204);
-    Label3->setBuddy(Edit1);
-    Label3->adjustSize();
+    answerEdit_ = new QLineEdit(this);
+    answerEdit_->setGeometry(96, 200, 289, 24);
+    answerEdit_->setFont(SansSerifFont(13, true));
+    SetTextColour(answerEdit_, Qt::black);
+    answerEdit_->setMaxLength(kAnswerLimit);
+    answerEdit_->setAccessibleName(QStringLiteral("Réponse :"));
+    answerLabel_ = TextLabel(this, QStringLiteral("&Réponse :"), 8, 204);
+    answerLabel_->setBuddy(answerEdit_);
+    answerLabel_->adjustSize();
 
-    FeuilleDeCalcul1 = new TFeuilleDeCalcul(this);
-    FeuilleDeCalcul1->setGeometry(8, 256, 377, 89);
-    FeuilleDeCalcul1->setFont(SansSerifFont(13));
-    SetTextColour(FeuilleDeCalcul1, Qt::black);
+    sheet_ = new CalculationSheet(this);
+    sheet_->setGeometry(8, 256, 377, 89);
+    sheet_->setFont(SansSerifFont(13));
+    SetTextColour(sheet_, Qt::black);
     // Tab goes on to the next control, as in the other boxes of the window.
-    FeuilleDeCalcul1->setTabChangesFocus(true);
-    FeuilleDeCalcul1->setAccessibleName(QStringLiteral("Feuille de calcul :"));
-    Label4 = TextLabel(this, QStringLiteral("&Feuille de calcul :"), 8, 232);
-    Label4->setBuddy(FeuilleDeCalcul1);
-    Label4->adjustSize();
-    setTabOrder(Edit1, FeuilleDeCalcul1);
+    sheet_->setTabChangesFocus(true);
+    sheet_->setAccessibleName(QStringLiteral("Feuille de calcul :"));
+    sheetLabel_ = TextLabel(this, QStringLiteral("&Feuille de calcul :"), 8, 232);
+    sheetLabel_->setBuddy(sheet_);
+    sheetLabel_->adjustSize();
+    setTabOrder(answerEdit_, sheet_);
 }
 
-void TForm1::CreatePicture() {
-    Panel2 = LoweredPanel(this, QRect(392, 72, 161, 273), QStringLiteral("Cadre de l'image"));
-    Image1 = new QLabel(Panel2);
-    Image1->setGeometry(2, 2, 156, 268);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(QStringLiteral("Image décorative"));
+void MainWindow::CreatePicture() {
+    pictureFrame_ =
+        LoweredPanel(this, QRect(392, 72, 161, 273), QStringLiteral("Cadre de l'image"));
+    picture_ = new QLabel(pictureFrame_);
+    picture_->setGeometry(2, 2, 156, 268);
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_->setAccessibleName(QStringLiteral("Image décorative"));
     QSvgRenderer picture(QStringLiteral(":/zolte/decor.svg"));
     QPixmap pixmap(picture.defaultSize());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     picture.render(&painter);
     painter.end();
-    Image1->setPixmap(pixmap);
+    picture_->setPixmap(pixmap);
 }
 
-void TForm1::WatchKeys() {
+void MainWindow::NameControls() {
+    SetObjectNames({
+        {toolBar_, "toolBar"},
+        {answerButton_, "answerButton"},
+        {calculateButton_, "calculateButton"},
+        {previousButton_, "previousButton"},
+        {nextButton_, "nextButton"},
+        {openButton_, "openButton"},
+        {helpButton_, "helpButton"},
+        {aboutButton_, "aboutButton"},
+        {quitButton_, "quitButton"},
+        {pupilLabel_, "pupilLabel"},
+        {themeLabel_, "themeLabel"},
+        {positionLabel_, "positionLabel"},
+        {scoreGauge_, "scoreGauge"},
+        {statementView_, "statementView"},
+        {answerLabel_, "answerLabel"},
+        {answerEdit_, "answerEdit"},
+        {sheetLabel_, "sheetLabel"},
+        {sheet_, "sheet"},
+        {pictureFrame_, "pictureFrame"},
+        {picture_, "picture"},
+    });
+}
+
+void MainWindow::WatchKeys() {
     // The window sees every key before its controls.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -254,14 +282,14 @@ void TForm1::WatchKeys() {
     }
 }
 
-void TForm1::ShowPupilIdentity(const QString &identity) {
-    IdentLabel->setText(identity);
-    IdentLabel->setAccessibleName(identity.trimmed().isEmpty()
-                                      ? QStringLiteral("Aucun élève identifié")
-                                      : QStringLiteral("Élève : ") + identity);
+void MainWindow::ShowPupilIdentity(const QString &identity) {
+    pupilLabel_->setText(identity);
+    pupilLabel_->setAccessibleName(identity.trimmed().isEmpty()
+                                       ? QStringLiteral("Aucun élève identifié")
+                                       : QStringLiteral("Élève : ") + identity);
 }
 
-void TForm1::FormCreate(const TStartup &startup) {
+void MainWindow::Initialise(const LaunchArguments &startup) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kWindowColour);
@@ -281,7 +309,7 @@ void TForm1::FormCreate(const TStartup &startup) {
     series_.LoadProblemFile(choice.problemFileName);
 }
 
-void TForm1::IdentifyPupil(const std::string &pupilId) {
+void MainWindow::IdentifyPupil(const std::string &pupilId) {
     if (pupilId.empty()) {
         return;
     }
@@ -296,24 +324,24 @@ void TForm1::IdentifyPupil(const std::string &pupilId) {
     ShowPupilIdentity(FromWindows1252(header.name1 + ' ' + header.name2));
 }
 
-void TForm1::LoadProblemFile(const std::string &fileName) {
+void MainWindow::LoadProblemFile(const std::string &fileName) {
     series_.LoadProblemFile(fileName);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event) {
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (FormKeyDown(key)) {
+        if (HandleWindowKey(key)) {
             return true;
         }
-        if (watched == Edit1 && Edit1KeyPress(key)) {
+        if (watched == answerEdit_ && HandleAnswerKey(key)) {
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::changeEvent(QEvent *event) {
+void MainWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange) {
         return;
@@ -322,7 +350,7 @@ void TForm1::changeEvent(QEvent *event) {
         // Coming back from one of the program's own boxes leaves the focus where it was, in the
         // answer box after a wrong answer for instance.
         if (!activeInOwnWindow_) {
-            FormActivate();
+            FocusSheetOnActivation();
         }
         activeInOwnWindow_ = false;
     } else {
@@ -330,72 +358,72 @@ void TForm1::changeEvent(QEvent *event) {
     }
 }
 
-void TForm1::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event) {
     // The close query and the release run once, whichever way the window is closed.
     if (!closed_) {
         closed_ = true;
-        FormCloseQuery();
-        FormClose();
+        FinishSeries();
+        ReleaseExercises();
     }
     event->accept();
 }
 
-void TForm1::FormActivate() {
-    FeuilleDeCalcul1->setFocus();
+void MainWindow::FocusSheetOnActivation() {
+    sheet_->setFocus();
 }
 
-bool TForm1::FormKeyDown(QKeyEvent *event) {
+bool MainWindow::HandleWindowKey(QKeyEvent *event) {
     if (event->key() == Qt::Key_F1) {
-        HelpButtonClick();
+        ShowHelp();
         return true;
     }
     return false;
 }
 
-bool TForm1::Edit1KeyPress(QKeyEvent *event) {
+bool MainWindow::HandleAnswerKey(QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        series_.CheckAnswer(ToWindows1252(Edit1->text()));
+        series_.CheckAnswer(ToWindows1252(answerEdit_->text()));
         return true;
     }
     return false;
 }
 
-void TForm1::ReponseButtonClick() {
-    Edit1->setFocus();
+void MainWindow::FocusAnswer() {
+    answerEdit_->setFocus();
 }
 
-void TForm1::CalcButtonClick() {
-    FeuilleDeCalcul1->setFocus();
+void MainWindow::FocusSheet() {
+    sheet_->setFocus();
 }
 
-void TForm1::PrevButtonClick() {
+void MainWindow::ShowPreviousExercise() {
     series_.GoPrevious();
 }
 
-void TForm1::NextButtonClick() {
+void MainWindow::ShowNextExercise() {
     series_.GoNext();
 }
 
-void TForm1::OpenButtonClick() {
+void MainWindow::OpenOtherFile() {
     if (const std::optional<QString> fileName = services_.ChooseProblemFile(this)) {
         LoadProblemFile(SystemBytes(*fileName));
     }
 }
 
-void TForm1::HelpButtonClick() {
+void MainWindow::ShowHelp() {
     services_.ShowHelp(this);
 }
 
-void TForm1::AboutButtonClick() {
+void MainWindow::ShowAbout() {
     services_.ShowAbout(this);
 }
 
-void TForm1::QuitButtonClick() {
+void MainWindow::Quit() {
     close();
 }
 
-bool TForm1::FormCloseQuery() {
-    const zolte::IoResult recorded = series_.FormCloseQuery();
+bool MainWindow::FinishSeries() {
+    const zolte::IoResult recorded = series_.FinishSeries();
     if (!recorded.ok) {
         // The window closes all the same: it could never close while the file stays bad.
         services_.ReportError(this, FromWindows1252(recorded.message));
@@ -403,56 +431,56 @@ bool TForm1::FormCloseQuery() {
     return true;
 }
 
-void TForm1::FormClose() {
+void MainWindow::ReleaseExercises() {
     series_.FreeExerciseSet();
 }
 
-void TForm1::ShowThemeLabel(const std::string &text) {
-    Label1->setText(FromWindows1252(text));
-    Label1->adjustSize();
+void MainWindow::ShowTheme(const std::string &text) {
+    themeLabel_->setText(FromWindows1252(text));
+    themeLabel_->adjustSize();
 }
 
-void TForm1::ShowPositionLabel(const std::string &text) {
-    Label2->setText(FromWindows1252(text));
-    Label2->adjustSize();
+void MainWindow::ShowPosition(const std::string &text) {
+    positionLabel_->setText(FromWindows1252(text));
+    positionLabel_->adjustSize();
 }
 
-void TForm1::ShowStatementLines(const std::vector<std::string> &lines) {
+void MainWindow::ShowStatement(const std::vector<std::string> &lines) {
     QStringList shown;
     for (const std::string &line : lines) {
         shown << FromWindows1252(line);
     }
-    Memo1->setPlainText(shown.join(QLatin1Char('\n')).left(kStatementLimit));
+    statementView_->setPlainText(shown.join(QLatin1Char('\n')).left(kStatementLimit));
 }
 
-void TForm1::ShowGaugeValue(int16_t value) {
-    Gauge1->setValue(value);
+void MainWindow::ShowScore(int16_t value) {
+    scoreGauge_->setValue(value);
 }
 
-void TForm1::ShowInformation(const std::string &text) {
+void MainWindow::ShowInformation(const std::string &text) {
     services_.ShowInformation(this, WithLineBreaks(FromWindows1252(text)));
 }
 
-void TForm1::Beep() {
+void MainWindow::Beep() {
     services_.Beep();
 }
 
-void TForm1::ClearAnswer() {
-    Edit1->clear();
+void MainWindow::ClearAnswer() {
+    answerEdit_->clear();
 }
 
-void TForm1::FocusCalculationSheet() {
-    FeuilleDeCalcul1->setFocus();
+void MainWindow::FocusCalculationSheet() {
+    sheet_->setFocus();
 }
 
-void TForm1::ClearCalculationSheet() {
-    FeuilleDeCalcul1->clear();
+void MainWindow::ClearCalculationSheet() {
+    sheet_->clear();
 }
 
-void TForm1::RequestClose() {
+void MainWindow::RequestClose() {
     close();
 }
 
-void TForm1::EndProgram() {
+void MainWindow::EndProgram() {
     services_.EndProgram();
 }

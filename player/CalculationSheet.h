@@ -1,6 +1,6 @@
 // The calculation sheet: a scratch pad whose lines are computed by the formula library.
-#ifndef ZOLTE_CALCVIEW_H
-#define ZOLTE_CALCVIEW_H
+#ifndef ZOLTE_CALCULATIONSHEET_H
+#define ZOLTE_CALCULATIONSHEET_H
 
 #include "formix.h"
 
@@ -17,26 +17,26 @@ class QTextBlock;
 //
 // The sheet owns one formula of the library for its whole life; the library computes angles in
 // degrees from the sheet's creation on. clear() (inherited) empties the text and keeps REP.
-class TFeuilleDeCalcul : public QPlainTextEdit {
+class CalculationSheet : public QPlainTextEdit {
     Q_OBJECT
 
   public:
-    explicit TFeuilleDeCalcul(QWidget *parent = nullptr);
-    ~TFeuilleDeCalcul() override;
+    explicit CalculationSheet(QWidget *parent = nullptr);
+    ~CalculationSheet() override;
 
-    TFeuilleDeCalcul(const TFeuilleDeCalcul &) = delete;
-    TFeuilleDeCalcul &operator=(const TFeuilleDeCalcul &) = delete;
+    CalculationSheet(const CalculationSheet &) = delete;
+    CalculationSheet &operator=(const CalculationSheet &) = delete;
 
     void DefineVariable(const CountedString &name, Real6 value);
     // Compiles and evaluates text in the sheet's formula. On failure error is true, the
-    // library's message is kept in FErrorText, and the value is what the library gave (0 after
+    // library's message is kept in errorText_, and the value is what the library gave (0 after
     // a failed compilation).
     Real6 EvaluateExpression(const CountedString &text, bool &error);
 
     // The sheet's formula; 0 when the library's table was full at the sheet's creation.
-    FormulaHandle Formula() const { return FFormula; }
+    FormulaHandle Formula() const { return formula_; }
     // The message of the last calculation that failed, in Windows-1252.
-    const CountedString &ErrorText() const { return FErrorText; }
+    const CountedString &ErrorText() const { return errorText_; }
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -47,8 +47,8 @@ class TFeuilleDeCalcul : public QPlainTextEdit {
     void TestEquality(QTextBlock block, const std::u32string &left, const std::u32string &right);
     void ReplaceLine(QTextBlock block, const QString &text);
 
-    FormulaHandle FFormula = 0;
-    CountedString FErrorText{};
+    FormulaHandle formula_ = 0;
+    CountedString errorText_{};
 };
 
 #endif

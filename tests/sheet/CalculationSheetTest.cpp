@@ -1,6 +1,6 @@
 // The calculation sheet as the pupil meets it: keys typed into the real widget, computed by
 // the real library.
-#include "CalcView.h"
+#include "CalculationSheet.h"
 
 #include <QApplication>
 #include <QTest>
@@ -59,8 +59,8 @@ class SheetTest : public testing::Test {
   protected:
     void SetUp() override { sheet = MakeSheet(); }
 
-    static std::unique_ptr<TFeuilleDeCalcul> MakeSheet() {
-        auto made = std::make_unique<TFeuilleDeCalcul>();
+    static std::unique_ptr<CalculationSheet> MakeSheet() {
+        auto made = std::make_unique<CalculationSheet>();
         made->resize(480, 320);
         made->show();
         return made;
@@ -74,7 +74,7 @@ class SheetTest : public testing::Test {
         }
     }
 
-    std::unique_ptr<TFeuilleDeCalcul> sheet;
+    std::unique_ptr<CalculationSheet> sheet;
 };
 
 struct TypedLinesRow {
@@ -233,7 +233,7 @@ TEST_F(SheetTest, ClearingKeepsRep) {
 }
 
 TEST(SheetFormula, IsFreedWithTheSheet) {
-    auto sheet = std::make_unique<TFeuilleDeCalcul>();
+    auto sheet = std::make_unique<CalculationSheet>();
     const FormulaHandle own = sheet->Formula();
     ASSERT_NE(own, 0);
     std::vector<FormulaHandle> others = TakeFreeSlots();
@@ -249,7 +249,7 @@ TEST(SheetFormula, FullTableReportsEveryComputation) {
     std::vector<FormulaHandle> taken = TakeFreeSlots();
     ASSERT_EQ(taken.size(), 50u) << "no formula may be left over from an earlier sheet";
     {
-        TFeuilleDeCalcul sheet;
+        CalculationSheet sheet;
         EXPECT_EQ(sheet.Formula(), 0);
         for (const char *line : {"1+1=", "2+2=4"}) {
             Type(&sheet, line);
