@@ -1,5 +1,6 @@
 #include "Series.h"
 
+#include "AnswerMatch.h"
 #include "ProblemFile.h"
 
 #include <algorithm>
@@ -101,8 +102,7 @@ void Series::ShowExercise(int16_t pos) {
     view_.ShowTheme(ThemeLabel(exercise[kThemeText]));
     view_.ShowPosition(PositionLabel(pos, playedCount_));
     const size_t firstLine = std::min(kFirstStatementText, exercise.size());
-    view_.ShowStatement(
-        std::vector<std::string>(exercise.begin() + firstLine, exercise.end()));
+    view_.ShowStatement(std::vector<std::string>(exercise.begin() + firstLine, exercise.end()));
     points_ = PointsPerExercise(playedCount_);
 }
 
@@ -116,7 +116,7 @@ void Series::CheckAnswer(const std::string &answer) {
     }
     const std::string normalised = NormalisedAnswer(answer);
     const std::string &expected = ExerciseOnShow()[kExpectedAnswerText];
-    if (!normalised.empty() && expected.find(normalised) != std::string::npos) {
+    if (MatchesExpectedAnswer(normalised, expected)) {
         AcceptAnswer();
     } else {
         RejectAnswer();
