@@ -65,13 +65,6 @@ bool KeysEqual(const RecordBytes &a, const RecordBytes &b) {
     return CountedTextsEqual(&a[0], &b[0]) && CountedTextsEqual(&a[9], &b[9]);
 }
 
-// An identifier that could lead out of the data folder, or that names a hidden file there,
-// names no pupil. A NUL byte would cut the path short and name another file.
-bool NamesPupil(const std::string &id) {
-    static const std::string unsafe("/\\\0", 3);
-    return !id.empty() && id != "." && id != ".." && id.find_first_of(unsafe) == std::string::npos;
-}
-
 std::string ScoreFileName(const std::string &id) {
     return id.substr(0, 8) + ".sco";
 }
@@ -82,10 +75,6 @@ constexpr char kIoErrorText[] = "Erreur d'entr\xE9"
 // File names come from the system in UTF-8; the score file and the messages hold Windows-1252.
 std::string FileNameText(const std::string &name) {
     return IsMultiByteUtf8(name) ? Utf8ToWindows1252(name) : name;
-}
-
-IoResult IoError(const std::string &fileName) {
-    return {false, kIoErrorText + FileNameText(fileName)};
 }
 
 // An existing file opened for reading and writing, closed when it goes out of scope.
@@ -188,6 +177,17 @@ bool FindRecord(const OpenedFile &file, const RecordBytes &wanted, RecordPlace &
 
 } // namespace
 
+// An identifier that could lead out of the data folder, or that names a hidden file there,
+// names no pupil. A NUL byte would cut the path short and name another file.
+bool NamesPupil(const std::string &id) {
+    static const std::string unsafe("/\\\0", 3);
+    return !id.empty() && id != "." && id != ".." && id.find_first_of(unsafe) == std::string::npos;
+}
+
+IoResult IoErrorOn(const std::string &fileName) {
+    return {false, kIoErrorText + FileNameText(fileName)};
+}
+
 PupilHeaderBytes EncodePupilHeader(const PupilHeader &header) {
     PupilHeaderBytes bytes{};
     EncodeCountedText(header.name1, kNameWidth, &bytes[0]);
@@ -231,7 +231,7 @@ IoResult ScoreFiles::ReadPupilHeader(const std::string &id, PupilHeader &header)
     }
     HeaderBytes bytes;
     if (!ReadHeader(file, bytes)) {
-        return IoError(ScoreFileName(id));
+        return IoErrorOn(ScoreFileName(id));
     }
     header = DecodePupilHeader(bytes);
     return {};
@@ -250,7 +250,7 @@ IoResult ScoreFiles::ReadScoreRecord(const std::string &id, ScoreRecord &record)
     HeaderBytes header;
     RecordPlace place;
     if (!ReadHeader(file, header) || !FindRecord(file, EncodeRecord(record), place)) {
-        return IoError(ScoreFileName(id));
+        return IoErrorOn(ScoreFileName(id));
     }
     if (place.found) {
         record = DecodeScoreRecord(place.stored);
@@ -270,11 +270,11 @@ IoResult ScoreFiles::WriteScoreRecord(const std::string &id, const ScoreRecord &
     HeaderBytes header;
     RecordPlace place;
     if (!ReadHeader(file, header) || !FindRecord(file, bytes, place)) {
-        return IoError(ScoreFileName(id));
+        return IoErrorOn(ScoreFileName(id));
     }
     const RecordBytes *replaced = place.found ? &place.stored : nullptr;
     if (!file.WriteRecordAt(place.offset, bytes, replaced) || !file.Close()) {
-        return IoError(ScoreFileName(id));
+        return IoErrorOn(ScoreFileName(id));
     }
     return {};
 }

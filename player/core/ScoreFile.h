@@ -40,6 +40,13 @@ struct IoResult {
     std::string message;
 };
 
+// Whether an identifier names a pupil's files: not empty, "." or "..", and without '/', '\'
+// or a NUL byte, which would lead out of the data folder.
+bool NamesPupil(const std::string &id);
+
+// The I/O error on the named file of the data folder, with its French text.
+IoResult IoErrorOn(const std::string &fileName);
+
 // The score files of one data folder, written by one program.
 class ScoreFiles {
   public:

@@ -1,7 +1,9 @@
 #include "Series.h"
 
 #include "AnswerMatch.h"
+#include "LocalTimeText.h"
 #include "ProblemFile.h"
+#include "SeriesJournal.h"
 
 #include <algorithm>
 
@@ -60,7 +62,8 @@ std::string PositionLabel(int16_t pos, int16_t playedCount) {
     return kPositionLabel + std::to_string(pos + 1) + kPositionOf + std::to_string(playedCount);
 }
 
-Series::Series(SeriesView &view, OrderGenerator &generator) : view_(view), generator_(generator) {}
+Series::Series(SeriesView &view, OrderGenerator &generator, const SeriesClock &clock)
+    : view_(view), generator_(generator), clock_(clock) {}
 
 void Series::IdentifyPupil(const ScoreFiles &scoreFiles, const std::string &pupilId) {
     scoreFiles_ = &scoreFiles;
@@ -82,6 +85,9 @@ bool Series::LoadProblemFile(const std::string &fileName) {
     const auto count = static_cast<int16_t>(exercises_.size());
     playedCount_ = std::min(count, kMaxPlayedCount);
     order_ = ShuffledOrder(count, generator_);
+    wrongAnswers_.assign(playedCount_, 0);
+    revealed_.assign(playedCount_, false);
+    start_ = clock_.Now();
     ShowExercise(0);
     return true;
 }
@@ -89,6 +95,8 @@ bool Series::LoadProblemFile(const std::string &fileName) {
 void Series::FreeExerciseSet() {
     order_.clear();
     exercises_.clear();
+    wrongAnswers_.clear();
+    revealed_.clear();
     playedCount_ = 0;
     currentPos_ = 0;
 }
@@ -133,6 +141,10 @@ void Series::AcceptAnswer() {
 void Series::RejectAnswer() {
     points_ = static_cast<int16_t>(points_ - kWrongAnswerCost);
     const bool revealed = points_ <= 0;
+    if (wrongAnswers_[currentPos_] < INT16_MAX) {
+        ++wrongAnswers_[currentPos_];
+    }
+    revealed_[currentPos_] = revealed_[currentPos_] || revealed;
     const std::string message =
         revealed ? kRevealedAnswer + ExerciseOnShow()[kExpectedAnswerText] : kWrongAnswer;
     view_.Beep();
@@ -181,7 +193,42 @@ IoResult Series::FinishSeries() {
         return {};
     }
     view_.ShowInformation(EndOfSeriesMessage(score));
-    return scoreFiles_->RecordSeriesScore(pupilId_, problemFileName_, score);
+    const IoResult recorded = scoreFiles_->RecordSeriesScore(pupilId_, problemFileName_, score);
+    if (!recorded.ok) {
+        return recorded;
+    }
+    return RecordInJournal(score);
+}
+
+SeriesCounts Series::Counts() const {
+    SeriesCounts counts;
+    counts.played = playedCount_;
+    for (size_t pos = 0; pos < wrongAnswers_.size() && pos < order_.size(); ++pos) {
+        if (order_[pos].Score >= 0) {
+            ++(wrongAnswers_[pos] == 0 ? counts.firstTry : counts.afterWrongAnswers);
+        } else if (revealed_[pos]) {
+            ++counts.revealed;
+        }
+    }
+    return counts;
+}
+
+IoResult Series::RecordInJournal(int16_t score) const {
+    const auto now = clock_.Now();
+    const SeriesCounts counts = Counts();
+    JournalEntry entry;
+    entry.dateTime = LocalTimeText(now);
+    entry.problemFile = JournalNameText(FileNameWithoutFolder(problemFileName_));
+    entry.program = JournalNameText(scoreFiles_->ProgramName());
+    entry.score = score;
+    entry.exercises = counts.played;
+    entry.firstTry = counts.firstTry;
+    entry.afterWrongAnswers = counts.afterWrongAnswers;
+    entry.revealed = counts.revealed;
+    // A clock set back during the series gives no negative duration.
+    entry.durationSeconds = std::max<long long>(
+        0, std::chrono::duration_cast<std::chrono::seconds>(now - start_).count());
+    return AppendToJournal(scoreFiles_->DataFolder(), pupilId_, entry);
 }
 
 void Series::SetGaugeValue(int16_t value) {

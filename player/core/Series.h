@@ -7,10 +7,14 @@
 #include "Exercise.h"
 #include "PlayOrder.h"
 #include "ScoreFile.h"
+#include "SeriesClock.h"
+#include "SeriesCounts.h"
 #include "SeriesView.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zolte {
 
@@ -27,9 +31,10 @@ std::string PositionLabel(int16_t pos, int16_t playedCount);
 
 class Series {
   public:
-    // The view and the generator must outlive the series. No set is in force until a load
-    // succeeds, and no pupil is identified until IdentifyPupil.
-    Series(SeriesView &view, OrderGenerator &generator);
+    // The view, the generator and the clock must outlive the series. No set is in force until a
+    // load succeeds, and no pupil is identified until IdentifyPupil.
+    Series(SeriesView &view, OrderGenerator &generator,
+           const SeriesClock &clock = SystemSeriesClock());
 
     // The pupil whose score file records the series at its end; pupilId is used as given
     // (already cut to its first 8 characters). scoreFiles must outlive the series. An empty
@@ -58,9 +63,10 @@ class Series {
     void GoPrevious();
 
     // Ends the series as the window closes: shows the end-of-series message to an identified pupil
-    // whose score is at least 1 and then records the score in the pupil's score file. The close
-    // is always allowed; the result is the record's outcome, which the window reports through
-    // its general error report when it is not ok.
+    // whose score is at least 1, records the score in the pupil's score file and then, when that
+    // went well, appends the series to the pupil's journal. The close is always allowed; the
+    // result is the outcome of the score file, else of the journal, which the window reports
+    // through its general error report when it is not ok.
     IoResult FinishSeries();
 
     bool HasExerciseSet() const { return !exercises_.empty(); }
@@ -71,6 +77,8 @@ class Series {
     int16_t Points() const { return points_; }
     // The series score, which the gauge shows: 0 to 100.
     int16_t GaugeValue() const { return gaugeValue_; }
+    // How the exercises of the series went so far.
+    SeriesCounts Counts() const;
     const std::string &ProblemFileName() const { return problemFileName_; }
     const std::string &PupilId() const { return pupilId_; }
 
@@ -83,9 +91,11 @@ class Series {
     int16_t StepFrom(int16_t pos, bool forward) const;
     void WalkToUnsolved(bool forward);
     const Exercise &ExerciseOnShow() const;
+    IoResult RecordInJournal(int16_t score) const;
 
     SeriesView &view_;
     OrderGenerator &generator_;
+    const SeriesClock &clock_;
     const ScoreFiles *scoreFiles_ = nullptr;
     std::string pupilId_;
 
@@ -96,6 +106,10 @@ class Series {
     int16_t currentPos_ = 0;
     int16_t points_ = 0;
     int16_t gaugeValue_ = 0;
+    // By position of the play order: the wrong answers given, and whether the answer was shown.
+    std::vector<int16_t> wrongAnswers_;
+    std::vector<bool> revealed_;
+    std::chrono::system_clock::time_point start_;
 };
 
 } // namespace zolte

@@ -3,8 +3,11 @@
 #include "WindowFixture.h"
 
 #include "CalculationSheet.h"
+#include "LocalTimeText.h"
 #include "ScoreFile.h"
+#include "SeriesJournal.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -67,6 +70,21 @@ TEST_F(WindowTest, WholeSeriesRecordsScore) {
     EXPECT_FALSE(form.Series().HasExerciseSet());
     EXPECT_TRUE(services_.errors.isEmpty());
     EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader + RecordBytes("exocalc.", 1, 95));
+
+    zolte::JournalContents journal;
+    ASSERT_TRUE(zolte::ReadJournal(SystemPath("prog/"), "lmoreau", journal));
+    EXPECT_EQ(journal.damagedLines, 0u);
+    ASSERT_EQ(journal.entries.size(), 1u);
+    const zolte::JournalEntry &entry = journal.entries[0];
+    EXPECT_TRUE(zolte::IsLocalTimeText(entry.dateTime)) << entry.dateTime;
+    EXPECT_EQ(entry.problemFile, "exocalc.dat");
+    EXPECT_EQ(entry.program, zolte::RunningProgramName());
+    EXPECT_EQ(entry.score, 95);
+    EXPECT_EQ(entry.exercises, 3);
+    EXPECT_EQ(entry.firstTry, 2);
+    EXPECT_EQ(entry.afterWrongAnswers, 1);
+    EXPECT_EQ(entry.revealed, 0);
+    EXPECT_LT(entry.durationSeconds, 60);
 }
 
 TEST_F(WindowTest, RevealedAnswerComesBack) {
@@ -97,6 +115,22 @@ TEST_F(WindowTest, QuitMidSeriesRecordsScoreOnce) {
     EXPECT_EQ(services_.informations,
               (QStringList{QStringLiteral("Bonne réponse."),
                            QStringLiteral("Tu ne marques que 33 points.")}));
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader + RecordBytes("exocalc.", 1, 33));
+}
+
+TEST_F(WindowTest, JournalErrorIsReportedAndScoreFileStillWritten) {
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    ASSERT_TRUE(QDir(Path("prog")).mkdir(QStringLiteral("lmoreau.jnl")));
+    MainWindow &form = Start({"lmoreau"});
+    Answer(Typed(ExpectedAnswer()));
+    QuitButton(form)->click();
+
+    EXPECT_EQ(services_.errors,
+              QStringList{QStringLiteral("Erreur d'entrée-sortie sur le fichier lmoreau.jnl")});
+    EXPECT_FALSE(form.Series().HasExerciseSet());
     EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader + RecordBytes("exocalc.", 1, 33));
 }
 

@@ -84,7 +84,7 @@ void PrintTable(const std::vector<PupilResults> &results, std::ostream &out) {
 
 void PrintCsv(const std::vector<PupilResults> &results, std::ostream &out) {
     constexpr char kSeparator = ';';
-    out << JoinCsvLine(
+    out << zolte::JoinCsvLine(
                {"identifiant", "nom1", "nom2", "fichier", "programme", "series", "meilleur_score"},
                kSeparator)
         << '\n';
@@ -92,10 +92,10 @@ void PrintCsv(const std::vector<PupilResults> &results, std::ostream &out) {
         const std::vector<std::string> names{pupil.id, ToTerminal(pupil.contents.header.name1),
                                              ToTerminal(pupil.contents.header.name2)};
         if (pupil.contents.records.empty()) {
-            out << JoinCsvLine({names[0], names[1], names[2], "", "", "", ""}, kSeparator) << '\n';
+            out << zolte::JoinCsvLine({names[0], names[1], names[2], "", "", "", ""}, kSeparator) << '\n';
         }
         for (const zolte::ScoreRecord &record : pupil.contents.records) {
-            out << JoinCsvLine({names[0], names[1], names[2], ToTerminal(record.exerciseFile),
+            out << zolte::JoinCsvLine({names[0], names[1], names[2], ToTerminal(record.exerciseFile),
                                 ToTerminal(record.programName), std::to_string(record.runCount),
                                 std::to_string(record.bestScore)},
                                kSeparator)

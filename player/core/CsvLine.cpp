@@ -1,5 +1,6 @@
 #include "CsvLine.h"
 
+namespace zolte {
 namespace {
 
 constexpr char kQuote = '"';
@@ -74,3 +75,5 @@ std::string JoinCsvLine(const std::vector<std::string> &fields, char separator) 
     }
     return line;
 }
+
+} // namespace zolte

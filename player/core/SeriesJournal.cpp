@@ -1,0 +1,176 @@
+#include "SeriesJournal.h"
+
+#include "CsvLine.h"
+#include "JournalFile.h"
+#include "LocalTimeText.h"
+#include "Utf8Text.h"
+#include "Windows1252.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace zolte {
+namespace {
+
+const std::vector<std::string> kTitles{"date",          "fichier",   "programme",
+                                       "score",         "exercices", "premier_essai",
+                                       "apres_erreurs", "reveles",   "duree_s"};
+
+constexpr long long kMaxDuration = 100LL * 365 * 24 * 3600;
+
+bool IsUtf8Text(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<uint8_t>(c) < 0x80; }) ||
+           IsMultiByteUtf8(text);
+}
+
+// A whole decimal number from 0 to max, digits only.
+std::optional<long long> Number(const std::string &field, long long max) {
+    long long value = 0;
+    const char *end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (field.empty() || field[0] == '-' || error != std::errc() || stop != end || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::string JournalFileName(const std::string &id) {
+    return id.substr(0, 8) + ".jnl";
+}
+
+std::string JournalTitleLine() {
+    return JoinCsvLine(kTitles, kJournalSeparator);
+}
+
+std::string JournalLine(const JournalEntry &entry) {
+    return JoinCsvLine({entry.dateTime, entry.problemFile, entry.program,
+                        std::to_string(entry.score), std::to_string(entry.exercises),
+                        std::to_string(entry.firstTry), std::to_string(entry.afterWrongAnswers),
+                        std::to_string(entry.revealed), std::to_string(entry.durationSeconds)},
+                       kJournalSeparator);
+}
+
+std::optional<JournalEntry> ParseJournalLine(std::string_view line) {
+    if (!IsUtf8Text(line)) {
+        return std::nullopt;
+    }
+    const auto fields = SplitCsvLine(line, kJournalSeparator);
+    if (!fields || fields->size() != kTitles.size()) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> &f = *fields;
+    const auto score = Number(f[3], 100);
+    const auto exercises = Number(f[4], INT16_MAX);
+    const auto firstTry = Number(f[5], INT16_MAX);
+    const auto afterWrong = Number(f[6], INT16_MAX);
+    const auto revealed = Number(f[7], INT16_MAX);
+    const auto duration = Number(f[8], kMaxDuration);
+    if (!IsLocalTimeText(f[0]) || f[1].empty() || !score || !exercises || !firstTry ||
+        !afterWrong || !revealed || !duration || *firstTry + *afterWrong + *revealed > *exercises) {
+        return std::nullopt;
+    }
+    return JournalEntry{f[0],
+                        f[1],
+                        f[2],
+                        static_cast<int>(*score),
+                        static_cast<int>(*exercises),
+                        static_cast<int>(*firstTry),
+                        static_cast<int>(*afterWrong),
+                        static_cast<int>(*revealed),
+                        *duration};
+}
+
+JournalContents ParseJournal(std::string_view text) {
+    JournalContents contents;
+    contents.exists = true;
+    const std::string title = JournalTitleLine();
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (line.empty() || line == title) {
+            continue;
+        }
+        if (std::optional<JournalEntry> entry = ParseJournalLine(line)) {
+            contents.entries.push_back(std::move(*entry));
+        } else {
+            ++contents.damagedLines;
+        }
+    }
+    return contents;
+}
+
+std::string JournalNameText(std::string_view name) {
+    std::string text;
+    if (IsUtf8Text(name)) {
+        text = name;
+    } else {
+        for (const char c : name) {
+            AppendUtf8(text, Windows1252ToUnicode(static_cast<uint8_t>(c)));
+        }
+    }
+    std::replace_if(
+        text.begin(), text.end(),
+        [](char c) { return static_cast<uint8_t>(c) < 0x20 || c == 0x7F; }, '?');
+    return text;
+}
+
+IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
+                         const JournalEntry &entry) {
+    if (!NamesPupil(id)) {
+        return {};
+    }
+    const std::string name = JournalFileName(id);
+    JournalFile file(dataFolder, name, true);
+    if (!file.IsOpen()) {
+        return IoErrorOn(name);
+    }
+    const off_t size = file.Size();
+    char last = '\n';
+    if (size < 0 || (size > 0 && file.ReadAt(size - 1, &last, 1) != 1)) {
+        return IoErrorOn(name);
+    }
+    // A last line left without its end (by an editor, or a disk that filled up) keeps apart
+    // from the new one.
+    std::string text = size == 0 ? JournalTitleLine() + '\n' : last != '\n' ? "\n" : "";
+    text += JournalLine(entry) + '\n';
+    if (file.WriteAt(size, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        (void)file.Truncate(size);
+        return IoErrorOn(name);
+    }
+    if (!file.Close()) {
+        return IoErrorOn(name);
+    }
+    return {};
+}
+
+bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalContents &contents) {
+    contents = JournalContents{};
+    if (!NamesPupil(id)) {
+        return true;
+    }
+    const JournalFile file(dataFolder, JournalFileName(id), false);
+    if (!file.IsOpen()) {
+        return file.Missing();
+    }
+    const off_t size = file.Size();
+    if (size < 0) {
+        return false;
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    const ssize_t n = file.ReadAt(0, text.data(), text.size());
+    if (n < 0) {
+        return false;
+    }
+    text.resize(static_cast<size_t>(n));
+    contents = ParseJournal(text);
+    return true;
+}
+
+} // namespace zolte
