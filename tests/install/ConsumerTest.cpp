@@ -92,7 +92,7 @@ TEST_P(ConsumerTest, BuildsAndRuns) {
 INSTANTIATE_TEST_SUITE_P(Installed, ConsumerTest,
                          testing::Values(ConsumerCase{"PkgConfig", BuildWithPkgConfig},
                                          ConsumerCase{"FindPackage", BuildWithFindPackage}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PkgConfigTest, ReportsVersionAndPaths) {
     const std::map<std::string, std::string> environment = {

@@ -101,7 +101,7 @@ TEST_P(FormixCliTest, Answers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FormixCliTest, testing::ValuesIn(kCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(FormixCliHelpTest, HelpInFrench) {
     for (const char *option : {"--help", "-h"}) {

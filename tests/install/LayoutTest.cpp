@@ -88,7 +88,7 @@ TEST_P(LayoutTest, EntryIsInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, LayoutTest, testing::ValuesIn(ExpectedEntries()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // Nothing else is installed, inside the prefix or outside it: no test program, no internal
 // library, no build leftover.
@@ -150,7 +150,7 @@ TEST_P(DynamicSectionTest, HoldsTag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, DynamicSectionTest, testing::ValuesIn(ExpectedTags()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct Validation {
     const char *name;
@@ -196,7 +196,7 @@ TEST_P(DesktopFileTest, HasNoError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, DesktopFileTest, testing::ValuesIn(Validations()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DesktopFileTest);
 
 } // namespace

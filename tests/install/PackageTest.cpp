@@ -91,7 +91,7 @@ TEST_P(PackageFieldTest, Holds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Control, PackageFieldTest, testing::ValuesIn(FieldCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // The library's shlibs entry lets other packages depend on it, and ldconfig runs on install.
 TEST(PackageInfoTest, DeclaresLibraryAndLdconfig) {
@@ -144,7 +144,7 @@ TEST_P(PackageContentTest, Holds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PackageContentTest, testing::ValuesIn(ContentCases()),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 // Unpacked anywhere, the calculator finds the library of the package beside it.
 TEST(PackageRunTest, UnpackedCalculatorComputes) {

@@ -1,6 +1,7 @@
 // The data folder: selmanto.ini looked up as the player's window looks it up, then its
 // installation folder, the program's folder or the folder given on the command line.
 #include "OutilsTestSupport.h"
+#include "ScopedEnvironment.h"
 #include "SettingsLocation.h"
 
 #include <QStandardPaths>
@@ -76,12 +77,13 @@ TEST_P(SettingsLookupTest, FindsWhatTheWindowFinds) {
             return value == environment.end() ? std::string() : value->second;
         });
 
+    zolte::test::ScopedEnvironment processEnvironment;
     for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
         const auto value = environment.find(name);
         if (value == environment.end()) {
-            unsetenv(name);
+            processEnvironment.Unset(name);
         } else {
-            setenv(name, value->second.c_str(), 1);
+            processEnvironment.Set(name, value->second);
         }
     }
     const QString window =
@@ -93,7 +95,7 @@ TEST_P(SettingsLookupTest, FindsWhatTheWindowFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, SettingsLookupTest, testing::ValuesIn(kLookupCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 struct FolderCase {
     std::string name;
@@ -174,7 +176,7 @@ TEST_P(DataFolderTest, SaysWhichFolderItUses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, DataFolderTest, testing::ValuesIn(kFolderCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
 } // namespace outils::test

@@ -4,57 +4,21 @@
 #define ZOLTE_TESTS_OUTILSTESTSUPPORT_H
 
 #include "Commands.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace outils::test {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = testing::TempDir() + "outils-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder under " + testing::TempDir());
-        }
-        path_ = std::filesystem::path(pattern).lexically_normal();
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-
-    // The folder with its final '/'.
-    std::string Path() const { return path_.string() + "/"; }
-
-    // Writes the bytes into a file of the folder (making its folders) and returns its path.
-    std::string Write(const std::string &name, const std::string &bytes) const {
-        const std::filesystem::path file = path_ / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        if (!out.good()) {
-            throw std::runtime_error("cannot write " + file.string());
-        }
-        return file.string();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
-
-inline std::string ReadBytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using zolte::test::ReadBytes;
+using zolte::test::TempFolder;
 
 // The names of a folder's files, sorted.
 inline std::vector<std::string> FileNames(const std::string &folder) {

@@ -97,7 +97,7 @@ TEST_P(ProgramTest, ExitsWithItsStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramTest, testing::ValuesIn(kProgramCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
 } // namespace outils::test

@@ -75,7 +75,7 @@ TEST_P(CreatePupilTest, MakesAHeaderThatThePlayerReadsAndIdentifies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CreatePupilTest, testing::ValuesIn(kCreateCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 struct RefusalCase {
     std::string name;
@@ -137,7 +137,7 @@ TEST_P(RefusePupilTest, CreatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Identifiers, RefusePupilTest, testing::ValuesIn(kRefusalCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 TEST(CreatePupil, ExistingFileIsLeftUntouched) {
     const TempFolder folder;
@@ -237,7 +237,7 @@ TEST_P(ImportPupilsTest, CreatesTheGoodLinesAndReportsTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ImportPupilsTest, testing::ValuesIn(kImportCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
 } // namespace outils::test

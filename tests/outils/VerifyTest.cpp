@@ -140,7 +140,7 @@ TEST_P(VerifyTest, ReportsFindingsWithTheirLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, VerifyTest, testing::ValuesIn(kVerifyCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 TEST(VerifyFiles, MissingFileIsAnErrorAndTheOthersAreStillRead) {
     const TempFolder temp;
@@ -227,7 +227,7 @@ TEST_P(VerifyUsageTest, RefusesTheCommandLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, VerifyUsageTest, testing::ValuesIn(kUsageCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
 } // namespace outils::test

@@ -120,7 +120,7 @@ TEST_P(ProblemFileFailureTest, BadFileEndsTheProgramWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ProblemFileFailureTest, testing::ValuesIn(kProblemFileCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
 } // namespace zolte::test

@@ -78,7 +78,7 @@ TEST_P(ScoreFileFullDiskTest, RecordsInPlaceOrReportsAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScoreFileFullDiskTest, testing::ValuesIn(kFullDiskCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 // What stands at the file's place after the record.
 enum class Left { NoFile, Folder, SameBytes };
@@ -142,7 +142,7 @@ TEST_P(ScoreFileChangeTest, FileThatCannotBeOpenedIsLeftAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScoreFileChangeTest, testing::ValuesIn(kChangeCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 // The disk itself turns read-only after start-up: the file cannot be opened for writing, even
 // by root, so nothing is recorded and nothing is said.

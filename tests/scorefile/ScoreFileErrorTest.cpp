@@ -82,7 +82,7 @@ TEST_P(ScoreFileErrorTest, ReportsErrorAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScoreFileErrorTest, testing::ValuesIn(kErrorCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 // A file that opens for reading and writing but cannot be read at a position.
 TEST(ScoreFileReadFailureTest, FifoGivesIoErrorEverywhere) {

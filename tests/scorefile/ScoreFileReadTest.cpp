@@ -92,7 +92,7 @@ TEST_P(PupilHeaderTest, FindsFileAndReadsNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PupilHeaderTest, testing::ValuesIn(kHeaderCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 struct LookupCase {
     std::string name;
@@ -143,7 +143,7 @@ TEST_P(ReadScoreRecordTest, TakesStoredCountsOrZeros) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadScoreRecordTest, testing::ValuesIn(kLookupCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 // Identifiers that would otherwise reach a file outside the data folder, a hidden file in it,
 // or (cut at a NUL byte) a file without the extension.
@@ -195,7 +195,7 @@ TEST_P(UnsafeIdentifierTest, NamesNoPupil) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnsafeIdentifierTest, testing::ValuesIn(kUnsafeIdCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
 } // namespace zolte::test

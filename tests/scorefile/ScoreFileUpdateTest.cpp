@@ -118,7 +118,7 @@ TEST_P(RecordSeriesScoreTest, FileHoldsExpectedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RecordSeriesScoreTest, testing::ValuesIn(kUpdateCases),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
 } // namespace zolte::test

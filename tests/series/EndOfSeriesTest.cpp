@@ -1,5 +1,6 @@
 // The end of a series: the score, the message for an identified pupil, and the record in the
 // pupil's score file on disk.
+#include "ScoreFileBytes.h"
 #include "SeriesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,7 @@ const std::string kProgram = "zolte";
 
 // A pupil's score file with its 53-byte header and no record.
 std::string PupilHeaderBytes() {
-    std::string header(53, '\0');
-    header.replace(0, 5, "\x04Jean");
-    header.replace(21, 7,
-                   "\x06"
-                   "Dupont");
-    return header;
+    return zolte::test::PupilHeaderBytes("Jean", "Dupont", "");
 }
 
 // The meaningful bytes of a record: counted key texts (the bytes after a text carry no
@@ -101,7 +97,7 @@ TEST_P(EndOfSeriesTest, WithoutPupilNothingIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, EndOfSeriesTest, ::testing::ValuesIn(kEndCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 using RecordTest = SeriesFixture;
 

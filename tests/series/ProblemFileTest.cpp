@@ -70,7 +70,7 @@ TEST_P(ProblemFileTest, ReadsExercisesOrRejects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProblemFileTest, ::testing::ValuesIn(kProblemCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ProblemFileLimits, LongLinesAndExerciseCount) {
     TempFolder folder;

@@ -175,7 +175,7 @@ TEST_P(AnswerTest, JudgesTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, ::testing::ValuesIn(kAnswerCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 using CheckTest = SeriesFixture;
 
@@ -234,8 +234,8 @@ TEST_P(PointsTest, PointsAndRevealAfterWrongAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayedCounts, PointsTest, ::testing::ValuesIn(kPointsCases),
-                         [](const auto &info) {
-                             return std::to_string(info.param.played) + "Exercises";
+                         [](const auto &paramInfo) {
+                             return std::to_string(paramInfo.param.played) + "Exercises";
                          });
 
 using RevealTest = SeriesFixture;

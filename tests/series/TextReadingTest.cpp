@@ -75,7 +75,7 @@ TEST_P(TextReadingTest, ReadsConvertedLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TextReadingTest, ::testing::ValuesIn(kTextCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(TextReadingFailure, MissingFileAndFolderCannotBeRead) {
     TempFolder folder;

@@ -139,8 +139,8 @@ const TypedLinesRow kTypedLinesRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheet, TypedLines, testing::ValuesIn(kTypedLinesRows),
-                         [](const testing::TestParamInfo<TypedLinesRow> &info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<TypedLinesRow> &paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 struct CaretRow {
@@ -177,8 +177,8 @@ const CaretRow kCaretRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheet, ReturnAtCaret, testing::ValuesIn(kCaretRows),
-                         [](const testing::TestParamInfo<CaretRow> &info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CaretRow> &paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 struct ReturnKeyRow {
@@ -208,8 +208,8 @@ const ReturnKeyRow kReturnKeyRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheet, ReturnKeys, testing::ValuesIn(kReturnKeyRows),
-                         [](const testing::TestParamInfo<ReturnKeyRow> &info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ReturnKeyRow> &paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 TEST_F(SheetTest, WrappedLineIsComputedWhole) {

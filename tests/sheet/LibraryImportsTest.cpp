@@ -68,8 +68,8 @@ TEST_P(LibraryImports, AreTheNineOfTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Binaries, LibraryImports, testing::ValuesIn(BinariesHoldingTheSheet()),
-                         [](const testing::TestParamInfo<Binary> &info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Binary> &paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 } // namespace

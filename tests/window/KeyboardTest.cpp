@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,10 @@ struct FocusCase {
     const char *name;
     std::function<QWidget *(const MainWindow &)> control;
 };
+
+void PrintTo(const FocusCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class HelpKeyTest : public WindowTest, public testing::WithParamInterface<FocusCase> {};
 
@@ -37,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FocusCase{"AnswerBox", [](const MainWindow &f) -> QWidget * { return AnswerEdit(f); }},
         FocusCase{"CalculationSheet", [](const MainWindow &f) -> QWidget * { return Sheet(f); }}),
-    [](const testing::TestParamInfo<FocusCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<FocusCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, EnterInSheetDoesNotJudge) {
     MainWindow &form = Start();
@@ -81,6 +86,10 @@ struct ShortcutCase {
     // Checks the effect of the key pressed with the focus in the sheet.
     std::function<void(const MainWindow &, const RecordingServices &, int16_t startPos)> effect;
 };
+
+void PrintTo(const ShortcutCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class ShortcutTest : public WindowTest, public testing::WithParamInterface<ShortcutCase> {};
 
@@ -135,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_FALSE(f.isVisible());
                                      EXPECT_FALSE(f.Series().HasExerciseSet());
                                  }}),
-    [](const testing::TestParamInfo<ShortcutCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ShortcutCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, AltFMovesFocusToSheet) {
     MainWindow &form = Start();

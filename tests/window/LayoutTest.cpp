@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"sheet", nullptr, QRect(8, 256, 377, 89)},
                     PlaceCase{"pictureFrame", nullptr, QRect(392, 72, 161, 273)},
                     PlaceCase{"picture", "pictureFrame", QRect(2, 2, 156, 268)}),
-    [](const testing::TestParamInfo<PlaceCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<PlaceCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, WindowHasFixedDialogFrame) {
     const MainWindow &form = Start();
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Help", "helpButton", QStringLiteral("Aide"), QStringLiteral("F1")},
         ButtonCase{"About", "aboutButton", QStringLiteral("A propos..."), QStringLiteral("Ctrl+I")},
         ButtonCase{"Quit", "quitButton", QStringLiteral("Quitter"), QStringLiteral("Ctrl+Q")}),
-    [](const testing::TestParamInfo<ButtonCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ButtonCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, ControlsHaveTheirSettings) {
     const MainWindow &form = Start();
@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Controls, AboutBoxPlaceTest,
                                          AboutPlaceCase{"version", QRect(112, 40, 0, 0)},
                                          AboutPlaceCase{"audience", QRect(40, 80, 0, 0)},
                                          AboutPlaceCase{"okButton", QRect(111, 186, 77, 27)}),
-                         [](const testing::TestParamInfo<AboutPlaceCase> &info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<AboutPlaceCase> &paramInfo) {
+                             return paramInfo.param.name;
                          });
 
 TEST(AboutBoxTest, TextsFontsAndFocus) {

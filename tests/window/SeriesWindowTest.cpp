@@ -15,23 +15,13 @@
 #include <QToolButton>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
-std::string CountedText(const std::string &text, size_t width) {
-    std::string field(1 + width, '\0');
-    field[0] = static_cast<char>(text.size());
-    field.replace(1, text.size(), text);
-    return field;
-}
-
-std::string Int16Bytes(int16_t value) {
-    return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
-}
-
 std::string RecordBytes(const std::string &exerciseFile, int16_t runCount, int16_t bestScore) {
-    return CountedText(exerciseFile, 8) + CountedText(zolte::RunningProgramName(), 8) +
-           Int16Bytes(runCount) + Int16Bytes(bestScore);
+    return zolte::test::AsString(
+        zolte::test::Record(exerciseFile, zolte::RunningProgramName(), runCount, bestScore));
 }
 
 // The answer as a pupil may type it: a point for the decimal comma.
@@ -168,6 +158,10 @@ struct LoadCase {
     std::function<void(WindowTest &, MainWindow &, RecordingServices &)> load;
 };
 
+void PrintTo(const LoadCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
 class OtherFileTest : public WindowTest, public testing::WithParamInterface<LoadCase> {
   protected:
     void LoadOther(MainWindow &form) { GetParam().load(*this, form, services_); }
@@ -212,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  OpenButton(form)->click();
                                  EXPECT_EQ(services.dialogs, 1);
                              }}),
-    [](const testing::TestParamInfo<LoadCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<LoadCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, CancelledOpenDialogChangesNothing) {
     MainWindow &form = Start();

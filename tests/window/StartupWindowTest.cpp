@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
+#include <ostream>
+
 namespace {
 
 const QString kBadFile = QStringLiteral("Fichier de données absent ou non valide.");
@@ -21,6 +23,10 @@ struct CommandLineCase {
     std::string problemFile; // as handed to the loader
     bool loaded;
 };
+
+void PrintTo(const CommandLineCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class CommandLineTest : public WindowTest, public testing::WithParamInterface<CommandLineCase> {};
 
@@ -76,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "lmoreau",
                                     "Mes exercices/partages.dat",
                                     true}),
-    [](const testing::TestParamInfo<CommandLineCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<CommandLineCase> &paramInfo) { return paramInfo.param.name; });
 
 struct DataFolderCase {
     const char *name;
@@ -85,6 +91,10 @@ struct DataFolderCase {
     QString dataFolder;
     bool identified;
 };
+
+void PrintTo(const DataFolderCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class DataFolderWindowTest : public WindowTest,
                              public testing::WithParamInterface<DataFolderCase> {};
@@ -112,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DataFolderCase{"DossierHidesProgramFolder", true, "prog", "ecole/Exer6/",
                                    false},
                     DataFolderCase{"NoSettingsGivesProgramFolder", false, "prog", "prog/", true}),
-    [](const testing::TestParamInfo<DataFolderCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<DataFolderCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, SettingsWithoutDossierGiveProgramFolder) {
     WriteSettings("[Installation]\nAutre=/srv\n");

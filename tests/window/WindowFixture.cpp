@@ -13,30 +13,14 @@ const std::vector<TestExercise> WindowTest::kThreeExercises = {
     {"Monnaie", "1,25", "Léa paie 3,75 € avec un billet de 5 €."},
     {"Multiplication", "360", "Quinze boîtes de 24 œufs."}};
 
-namespace {
-
-std::string CountedText(const std::string &text, size_t width) {
-    std::string field(1 + width, '\0');
-    field[0] = static_cast<char>(text.size());
-    field.replace(1, text.size(), text);
-    return field;
-}
-
-} // namespace
-
-std::string PupilHeaderBytes(const std::string &name1, const std::string &name2,
-                             const std::string &extra) {
-    return CountedText(name1, 20) + CountedText(name2, 20) + CountedText(extra, 10);
-}
-
 void WindowTest::SetUp() {
     ASSERT_TRUE(root_.isValid());
     for (const char *folder : {"config", "prog", "work", "nowhere"}) {
         ASSERT_TRUE(QDir(root_.path()).mkpath(QString::fromLatin1(folder)));
     }
     // Only the temporary configuration folder may hold the settings file.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path("config")));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(Path("nowhere")));
+    environment_.Set("XDG_CONFIG_HOME", SystemPath("config"));
+    environment_.Set("XDG_CONFIG_DIRS", SystemPath("nowhere"));
     previousFolder_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Path("work")));
     WriteProblemFile("work/exocalc.dat", kThreeExercises);

@@ -6,7 +6,9 @@
 #include "CalculationSheet.h"
 #include "MainWindow.h"
 #include "PlayOrder.h"
-#include "WindowServices.h"
+#include "RecordingServices.h"
+#include "ScopedEnvironment.h"
+#include "ScoreFileBytes.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -121,30 +123,6 @@ inline QPushButton *OkButton(const QWidget &box) {
     return FindControl<QPushButton>(box, "okButton");
 }
 
-class RecordingServices : public WindowServices {
-  public:
-    void ShowInformation(QWidget *, const QString &text) override { informations << text; }
-    void ReportError(QWidget *, const QString &text) override { errors << text; }
-    void Beep() override { ++beeps; }
-    std::optional<QString> ChooseProblemFile(QWidget *) override {
-        ++dialogs;
-        return chosenFile;
-    }
-    void ShowHelp(QWidget *) override { ++helps; }
-    void ShowAbout(QWidget *) override { ++abouts; }
-    void EndProgram() override { ++programEnds; }
-
-    QStringList informations;
-    QStringList errors;
-    int beeps = 0;
-    int dialogs = 0;
-    int helps = 0;
-    int abouts = 0;
-    int programEnds = 0;
-    // What the open dialog answers: a file, or nothing for a cancel.
-    std::optional<QString> chosenFile;
-};
-
 // One exercise of a problem file: theme, expected answer, statement.
 struct TestExercise {
     std::string theme;
@@ -183,13 +161,12 @@ class WindowTest : public testing::Test {
 
     QTemporaryDir root_;
     QString previousFolder_;
+    zolte::test::ScopedEnvironment environment_;
     zolte::OrderGenerator generator_{20240917};
     RecordingServices services_;
     std::unique_ptr<MainWindow> form_;
 };
 
-// The 53-byte header of a score file.
-std::string PupilHeaderBytes(const std::string &name1, const std::string &name2,
-                             const std::string &extra);
+using zolte::test::PupilHeaderBytes;
 
 #endif

@@ -1,4 +1,4 @@
-// Runs the window's tests inside a widget application.
+// Runs a test program's tests inside a widget application.
 #include <QApplication>
 
 #include <gtest/gtest.h>

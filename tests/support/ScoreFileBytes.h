@@ -1,17 +1,17 @@
-// Score files built byte by byte, as the installation's other programs lay them out, and a
-// temporary data folder to hold them.
+// Score files built byte by byte, as the installation's other programs lay them out, as byte
+// vectors or as the strings that the window and series tests write.
 #ifndef ZOLTE_TESTS_SCOREFILEBYTES_H
 #define ZOLTE_TESTS_SCOREFILEBYTES_H
+
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,32 +50,23 @@ inline Bytes Header(const std::string &name1 = "Marie", const std::string &name2
         {CountedText(name1, 20, 0xEE), CountedText(name2, 20, 0xEE), CountedText(extra, 10, 0xEE)});
 }
 
+// The bytes as a string.
+inline std::string AsString(const Bytes &bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The 53-byte header of a score file with zero bytes after each name, as the player writes it.
+inline std::string PupilHeaderBytes(const std::string &name1, const std::string &name2,
+                                    const std::string &extra) {
+    return AsString(
+        Concat({CountedText(name1, 20), CountedText(name2, 20), CountedText(extra, 10)}));
+}
+
 inline Bytes Record(const std::string &exerciseFile, const std::string &programName, int runCount,
                     int bestScore) {
     return Concat({CountedText(exerciseFile, 8), CountedText(programName, 8), Int16(runCount),
                    Int16(bestScore)});
 }
-
-// A data folder of its own for each test, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = testing::TempDir() + "scorefile-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder under " + testing::TempDir());
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-
-    // The folder's path with its final '/', as the data folder is given.
-    std::string Path() const { return path_.string() + "/"; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 inline void WriteFile(const std::string &path, const Bytes &bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

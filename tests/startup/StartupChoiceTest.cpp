@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace {
@@ -14,6 +15,10 @@ struct DataFolderCase {
     const char *programPath;
     const char *dataFolder;
 };
+
+void PrintTo(const DataFolderCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class DataFolderTest : public testing::TestWithParam<DataFolderCase> {};
 
@@ -31,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DataFolderCase{"ProgramFolder", "", "/opt/jeux/zolte", "/opt/jeux/"},
                     DataFolderCase{"ProgramAtRoot", "", "/zolte", "/"},
                     DataFolderCase{"NeitherGivesEmpty", "", "zolte", ""}),
-    [](const testing::TestParamInfo<DataFolderCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<DataFolderCase> &paramInfo) { return paramInfo.param.name; });
 
 struct RolesCase {
     const char *name;
@@ -39,6 +44,10 @@ struct RolesCase {
     const char *pupilId;
     const char *problemFile;
 };
+
+void PrintTo(const RolesCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class StartupRolesTest : public testing::TestWithParam<RolesCase> {};
 
@@ -66,13 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
         RolesCase{"NoPupilAmongTwo", {"a.dat", "b.dat"}, "", "a.dat"},
         RolesCase{
             "BlankInsideName", {"Mes exercices/partages.dat"}, "", "Mes exercices/partages.dat"}),
-    [](const testing::TestParamInfo<RolesCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<RolesCase> &paramInfo) { return paramInfo.param.name; });
 
 struct ProfileCase {
     const char *name;
     const char *text;
     const char *value;
 };
+
+void PrintTo(const ProfileCase &row, std::ostream *out) {
+    *out << row.name;
+}
 
 class ProfileStringTest : public testing::TestWithParam<ProfileCase> {};
 
@@ -95,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"CommentSkipped", "[Installation]\n;Dossier=/x\nDossier=/y\n", "/y"},
         ProfileCase{"EmptyValue", "[Installation]\nDossier=\n", ""},
         ProfileCase{"EmptyText", "", "-"}),
-    [](const testing::TestParamInfo<ProfileCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ProfileCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST(ReadProfileStringTest, MissingFileGivesFallback) {
     EXPECT_EQ(zolte::ReadProfileString("/nonexistent/selmanto.ini", "Installation", "Dossier", "-"),

@@ -1,0 +1,37 @@
+// Window services that record the boxes, dialogs and help that a window asks for instead of
+// showing them.
+#ifndef ZOLTE_TESTS_RECORDINGSERVICES_H
+#define ZOLTE_TESTS_RECORDINGSERVICES_H
+
+#include "WindowServices.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class RecordingServices : public WindowServices {
+  public:
+    void ShowInformation(QWidget *, const QString &text) override { informations << text; }
+    void ReportError(QWidget *, const QString &text) override { errors << text; }
+    void Beep() override { ++beeps; }
+    std::optional<QString> ChooseProblemFile(QWidget *) override {
+        ++dialogs;
+        return chosenFile;
+    }
+    void ShowHelp(QWidget *) override { ++helps; }
+    void ShowAbout(QWidget *) override { ++abouts; }
+    void EndProgram() override { ++programEnds; }
+
+    QStringList informations;
+    QStringList errors;
+    int beeps = 0;
+    int dialogs = 0;
+    int helps = 0;
+    int abouts = 0;
+    int programEnds = 0;
+    // What the open dialog answers: a file, or nothing for a cancel.
+    std::optional<QString> chosenFile;
+};
+
+#endif
