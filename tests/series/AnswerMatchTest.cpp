@@ -64,7 +64,7 @@ TEST_P(AnswerMatchTest, JudgesAsATeacher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerMatchTest, ::testing::ValuesIn(kMatchCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace
 } // namespace zolte::test
