@@ -2,6 +2,7 @@
 // journal's file beside the score file, appends from several processes at once, a journal that
 // cannot be written, and readers that skip damaged lines.
 #include "LocalTimeText.h"
+#include "ScoreFileBytes.h"
 #include "SeriesJournal.h"
 #include "SeriesTestSupport.h"
 
@@ -55,9 +56,7 @@ class SetClock : public SeriesClock {
 };
 
 std::string PupilHeaderBytes() {
-    std::string header(53, '\0');
-    header.replace(0, 5, "\x04Jean");
-    return header;
+    return zolte::test::PupilHeaderBytes("Jean", "", "");
 }
 
 // The header and one record of the pupil's first series of "partages" by this program.
@@ -157,7 +156,7 @@ TEST_P(JournalSeriesTest, NoPupilWritesNoJournal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, JournalSeriesTest, ::testing::ValuesIn(kJournalCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 using JournalAppendTest = SeriesFixture;
 
@@ -286,7 +285,7 @@ TEST_P(UnwritableJournalTest, ScoreFileIsWrittenAndTheErrorReported) {
 
 INSTANTIATE_TEST_SUITE_P(InPlaceOfTheJournal, UnwritableJournalTest,
                          ::testing::ValuesIn(kUnwritableCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 const std::string kGoodLine = "2024-06-01T10:00:00+02:00;exocalc.dat;zolte;80;10;6;2;1;300";
 
@@ -323,7 +322,7 @@ TEST_P(JournalDamageTest, DamagedLineIsSkippedAndCounted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, JournalDamageTest, ::testing::ValuesIn(kDamageCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(JournalLineTest, NameWithSeparatorAndQuoteComesBackWhole) {
     JournalEntry entry{"2024-06-01T10:00:00Z", "a;b \"c\".dat", "zolte", 50, 2, 1, 0, 1, 12};
@@ -354,7 +353,7 @@ TEST_P(JournalNameTest, NameIsUtf8OnOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, JournalNameTest, ::testing::ValuesIn(kNameCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(JournalAppendTest, LastLineWithoutEndStaysApart) {
     folder.Write(kPupil + ".jnl", kTitle + "\n" + kGoodLine);
@@ -402,7 +401,7 @@ TEST_P(LocalTimeTest, LocalTimeWithItsOffset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, LocalTimeTest, ::testing::ValuesIn(kZoneCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace
 } // namespace zolte::test
