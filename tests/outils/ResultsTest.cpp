@@ -2,6 +2,7 @@
 // and as CSV, and on damaged files.
 #include "OutilsTestSupport.h"
 #include "ScoreFile.h"
+#include "SeriesJournal.h"
 
 namespace outils::test {
 namespace {
@@ -90,6 +91,68 @@ TEST_F(ResultsTest, UnknownPupilIsReportedAndTheOthersShown) {
                   "zolte-outils : aucun fichier lisible pour l'élève « marie-cl » "
                   "(marie-cl.sco)"}));
     EXPECT_EQ(Lines(run.out), (std::vector<std::string>{FolderLine()}));
+}
+
+// Marie's journal: two series of exocalc.dat and one of a file with a separator in its name.
+void WriteMarieJournal(const std::string &folder) {
+    const zolte::JournalEntry entries[] = {
+        {"2024-06-03T09:15:00+02:00", "exocalc.dat", "zolte", 80, 10, 6, 2, 1, 420},
+        {"2024-06-04T10:00:05+02:00", "exocalc.dat", "zolte", 60, 10, 4, 2, 3, 615},
+        {"2024-06-05T11:30:00+02:00", "fractions; été.dat", "zolte", 100, 4, 4, 0, 0, 98},
+    };
+    for (const zolte::JournalEntry &entry : entries) {
+        ASSERT_TRUE(zolte::AppendToJournal(folder, "marie", entry).ok);
+    }
+}
+
+TEST_F(ResultsTest, HistoryTableOfEveryPupil) {
+    WriteMarieJournal(folder_.Path());
+    const ToolRun run = Results({"--historique"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  FolderLine(),
+                  "Élève  Date                       Fichier             Programme  Score  "
+                  "Exercices  Premier essai  Après erreurs  Révélés  Durée (s)",
+                  "marie  2024-06-03T09:15:00+02:00  exocalc.dat         zolte         80  "
+                  "       10              6              2        1        420",
+                  "marie  2024-06-04T10:00:05+02:00  exocalc.dat         zolte         60  "
+                  "       10              4              2        3        615",
+                  "marie  2024-06-05T11:30:00+02:00  fractions; été.dat  zolte        100  "
+                  "        4              4              0        0         98"}))
+        << run.out;
+}
+
+TEST_F(ResultsTest, HistoryCsvOfOnePupil) {
+    WriteMarieJournal(folder_.Path());
+    const ToolRun run = Results({"--historique", "--csv", "marie"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "identifiant;date;fichier;programme;score;exercices;premier_essai;apres_erreurs;"
+              "reveles;duree_s\n"
+              "marie;2024-06-03T09:15:00+02:00;exocalc.dat;zolte;80;10;6;2;1;420\n"
+              "marie;2024-06-04T10:00:05+02:00;exocalc.dat;zolte;60;10;4;2;3;615\n"
+              "marie;2024-06-05T11:30:00+02:00;\"fractions; été.dat\";zolte;100;4;4;0;0;98\n");
+    EXPECT_EQ(run.err, FolderLine() + "\n");
+}
+
+TEST_F(ResultsTest, HistoryCountsDamagedLinesAndShowsTheRest) {
+    WriteMarieJournal(folder_.Path());
+    const std::string journal = ReadBytes(folder_.Path() + "marie.jnl");
+    folder_.Write("marie.jnl", journal + "pas une ligne\n2024-06-06;exocalc.dat\n");
+    const ToolRun run = Results({"--historique", "--csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.out).size(), 4u);
+    EXPECT_EQ(Lines(run.err),
+              (std::vector<std::string>{FolderLine(),
+                                        "zolte-outils : marie.jnl : 2 lignes abîmées ignorées"}));
+}
+
+TEST_F(ResultsTest, HistoryWithoutJournalSaysSo) {
+    const ToolRun run = Results({"--historique", "luc"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{FolderLine(), "Aucune série dans le journal."}));
 }
 
 TEST_F(ResultsTest, ListOfPupilsWithWhatThePlayerCannotUse) {

@@ -5,7 +5,7 @@
 namespace {
 
 const std::string kFolderOption = "--dossier";
-const std::vector<std::string> kSwitches = {"--csv", "--apercu"};
+const std::vector<std::string> kSwitches = {"--csv", "--apercu", "--historique"};
 
 bool IsOption(const std::string &word) {
     return word.size() > 1 && word[0] == '-';

@@ -1,7 +1,6 @@
 #include "DataFolder.h"
 
-#include "SettingsFile.h"
-#include "Startup.h"
+#include "InstallationDataFolder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -25,22 +24,17 @@ std::optional<DataFolder> FindDataFolder(const CommandLine &line, const ToolCont
         const std::string path = error ? *line.folder : full.lexically_normal().string();
         return DataFolder{WithFinalSlash(path), "option --dossier"};
     }
-    const std::string settings =
-        zolte::LocateConfigurationFile(zolte::kSettingsFileName, context.environment);
-    const std::string installation =
-        settings.empty()
-            ? std::string()
-            : zolte::ReadProfileString(settings, zolte::kSettingsSection, zolte::kSettingsKey, {});
-    const std::string path = zolte::DataFolderFor(installation, context.programPath);
-    if (path.empty()) {
+    const std::optional<InstallationDataFolder> found =
+        FindInstallationDataFolder(context.environment, context.programPath);
+    if (!found) {
         context.err << "zolte-outils : le dossier des élèves est introuvable ; "
                        "donnez-le avec --dossier DOSSIER\n";
         return std::nullopt;
     }
-    if (installation.empty()) {
-        return DataFolder{path, "dossier du programme"};
+    if (found->settingsFile.empty()) {
+        return DataFolder{found->path, "dossier du programme"};
     }
-    return DataFolder{path, "Dossier de [Installation] dans " + settings};
+    return DataFolder{found->path, "Dossier de [Installation] dans " + found->settingsFile};
 }
 
 void SayDataFolder(const DataFolder &folder, std::ostream &out) {

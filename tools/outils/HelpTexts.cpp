@@ -19,6 +19,7 @@ const char *const kToolHelp =
     "  eleve importer CLASSE.csv       crée les fichiers des élèves d'une classe\n"
     "  eleves                          liste les élèves du dossier\n"
     "  resultats [ID...] [--csv]       montre les résultats des élèves\n"
+    "  resultats --historique [ID...]  montre le journal des séries des élèves\n"
     "\n"
     "Options :\n"
     "  --dossier DOSSIER  le dossier des élèves (voir plus bas)\n"
@@ -92,7 +93,7 @@ const char *const kListPupilsHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kResultsHelp =
-    "Usage : zolte-outils resultats [ID...] [--csv] [--dossier DOSSIER]\n"
+    "Usage : zolte-outils resultats [ID...] [--csv] [--historique] [--dossier DOSSIER]\n"
     "\n"
     "Montre les résultats des élèves nommés, ou de tous les élèves du dossier : pour chaque\n"
     "fichier de problèmes joué (ses 8 premiers caractères) et chaque programme, le nombre de\n"
@@ -103,4 +104,9 @@ const char *const kResultsHelp =
     "  --csv  écrit un texte CSV (UTF-8, séparé par « ; », avec une ligne de titres) pour un\n"
     "         tableur ; un élève sans résultat y a une ligne aux champs de résultat vides.\n"
     "         La ligne du dossier va alors sur la sortie d'erreur.\n"
+    "  --historique  montre le journal des séries (ID.jnl, que ZOLTE complète à la fin de\n"
+    "         chaque série enregistrée) : date, fichier de problèmes, programme, score,\n"
+    "         nombre d'exercices, réussis du premier coup, réussis après des erreurs,\n"
+    "         réponses montrées, durée en secondes. Une ligne abîmée est ignorée et comptée\n"
+    "         sur la sortie d'erreur ; l'état de sortie est alors 1.\n"
     "\n" DATA_FOLDER_HELP;

@@ -1,82 +1,25 @@
 #include "Commands.h"
-#include "CsvLine.h"
 #include "DataFolder.h"
 #include "HelpTexts.h"
 #include "NewPupil.h"
 #include "PupilFolder.h"
-#include "TerminalText.h"
+#include "PupilImport.h"
 #include "TextReading.h"
 #include "Usage.h"
-#include "Utf8Text.h"
-
-#include <algorithm>
-#include <optional>
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The CSV text in UTF-8: as it stands when it is UTF-8 (plain ASCII among it), else read as
-// Windows-1252, in which a spreadsheet of the installation writes.
-std::string CsvTextInUtf8(std::string_view bytes) {
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<uint8_t>(c) < 0x80; });
-    return ascii || zolte::IsMultiByteUtf8(bytes) ? std::string(bytes) : ToTerminal(bytes);
-}
-
-std::string Trimmed(const std::string &text) {
-    const size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) {
-        return {};
-    }
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
-bool IsTitleField(const std::string &field) {
-    std::string lower;
-    for (const char c : field) {
-        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return lower == "identifiant";
-}
-
-// The pupil of a line, or the reason for refusing the line.
-std::optional<PupilEntry> EntryOf(const std::string &line, std::string &refusal) {
-    const char separator = line.find(';') != std::string::npos ? ';' : ',';
-    const std::optional<std::vector<std::string>> fields = zolte::SplitCsvLine(line, separator);
-    if (!fields) {
-        refusal = "un champ entre guillemets est mal fermé";
-        return std::nullopt;
-    }
-    if (fields->size() < 2 || fields->size() > 3) {
-        refusal = "la ligne doit avoir 2 ou 3 champs : identifiant;nom1;nom2";
-        return std::nullopt;
-    }
-    PupilEntry entry{Trimmed((*fields)[0]), Trimmed((*fields)[1]), {}};
-    if (fields->size() == 3) {
-        entry.name2 = Trimmed((*fields)[2]);
-    }
-    return entry;
-}
 
 struct ImportCount {
     int created = 0;
     int refused = 0;
 };
 
-// Creates the pupil of one line; the title line of a spreadsheet, if allowed here, is skipped.
-void ImportLine(const std::string &where, const std::string &line, bool titleAllowed,
-                const std::string &folder, ImportCount &count, ToolContext &context) {
-    std::string refusal;
-    const std::optional<PupilEntry> entry = EntryOf(line, refusal);
-    if (entry && titleAllowed && IsTitleField(entry->id)) {
-        return;
-    }
-    if (entry) {
-        const NewPupilOutcome outcome = CreateNewPupil(folder, *entry);
+// Creates the pupil of one line.
+void ImportOne(const std::string &where, const ImportLine &line, const std::string &folder,
+               ImportCount &count, ToolContext &context) {
+    std::string refusal = line.refusal;
+    if (line.entry) {
+        const NewPupilOutcome outcome = CreateNewPupil(folder, *line.entry);
         refusal = outcome.refusal;
         for (const std::string &note : outcome.notes) {
             context.out << where << "remarque : " << note << '\n';
@@ -121,17 +64,10 @@ int RunImportPupils(const CommandLine &line, ToolContext &context) {
     if (!zolte::ReadFileBytes(csvName, bytes)) {
         return Failure("impossible de lire " + csvName, context);
     }
-    const std::vector<std::string> lines =
-        zolte::SplitTextLines(CsvTextInUtf8(bytes), std::string_view::npos);
     ImportCount count;
-    bool titleAllowed = true;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (Trimmed(lines[i]).empty()) {
-            continue;
-        }
-        ImportLine(csvName + ':' + std::to_string(i + 1) + " : ", lines[i], titleAllowed,
-                   folder->path, count, context);
-        titleAllowed = false;
+    for (const ImportLine &importLine : ReadPupilImport(bytes)) {
+        ImportOne(csvName + ':' + std::to_string(importLine.lineNumber) + " : ", importLine,
+                  folder->path, count, context);
     }
     context.out << Plural(count.created, "élève créé", "élèves créés") << ", "
                 << Plural(count.refused, "ligne refusée", "lignes refusées") << ".\n";

@@ -4,8 +4,7 @@
 #include "HelpTexts.h"
 #include "PupilFileCreation.h"
 #include "PupilFolder.h"
-#include "ScoreFileContents.h"
-#include "ScoreFileDamage.h"
+#include "PupilResults.h"
 #include "TerminalText.h"
 #include "TextTable.h"
 #include "Usage.h"
@@ -14,14 +13,10 @@ namespace {
 
 constexpr size_t kPupilIdLength = 8;
 
-struct PupilResults {
-    std::string id;
-    zolte::ScoreFileContents contents;
-};
-
 // The pupils named on the command line, each cut to 8 characters as the player cuts it, or
-// all of the folder's; a pupil without a readable file is reported and left out.
-bool GatherResults(const CommandLine &line, const std::string &folder,
+// all of the folder's; a pupil without a readable file is reported and left out. Damaged score
+// files are reported, or damaged journals for the history.
+bool GatherResults(const CommandLine &line, const std::string &folder, bool history,
                    std::vector<PupilResults> &results, ToolContext &context) {
     bool allRead = true;
     std::vector<std::string> ids;
@@ -42,17 +37,16 @@ bool GatherResults(const CommandLine &line, const std::string &folder,
         return false;
     }
     for (const std::string &id : ids) {
-        PupilResults pupil{id, {}};
-        if (!zolte::ReadScoreFileContents(folder + id + ".sco", pupil.contents)) {
-            Failure("aucun fichier lisible pour l'élève « " + id + " » (" + id + ".sco)", context);
-            allRead = false;
-            continue;
-        }
-        for (const std::string &damage : ScoreFileDamage(pupil.contents)) {
-            Failure(id + ".sco : fichier abîmé : " + damage, context);
+        PupilResults pupil = ReadPupilResults(folder, id);
+        const std::vector<std::string> &problems =
+            history && pupil.scoreFileRead ? pupil.journalProblems : pupil.scoreFileProblems;
+        for (const std::string &problem : problems) {
+            Failure(problem, context);
             allRead = false;
         }
-        results.push_back(std::move(pupil));
+        if (pupil.scoreFileRead) {
+            results.push_back(std::move(pupil));
+        }
     }
     return allRead;
 }
@@ -92,16 +86,68 @@ void PrintCsv(const std::vector<PupilResults> &results, std::ostream &out) {
         const std::vector<std::string> names{pupil.id, ToTerminal(pupil.contents.header.name1),
                                              ToTerminal(pupil.contents.header.name2)};
         if (pupil.contents.records.empty()) {
-            out << zolte::JoinCsvLine({names[0], names[1], names[2], "", "", "", ""}, kSeparator) << '\n';
+            out << zolte::JoinCsvLine({names[0], names[1], names[2], "", "", "", ""}, kSeparator)
+                << '\n';
         }
         for (const zolte::ScoreRecord &record : pupil.contents.records) {
-            out << zolte::JoinCsvLine({names[0], names[1], names[2], ToTerminal(record.exerciseFile),
-                                ToTerminal(record.programName), std::to_string(record.runCount),
-                                std::to_string(record.bestScore)},
-                               kSeparator)
+            out << zolte::JoinCsvLine(
+                       {names[0], names[1], names[2], ToTerminal(record.exerciseFile),
+                        ToTerminal(record.programName), std::to_string(record.runCount),
+                        std::to_string(record.bestScore)},
+                       kSeparator)
                 << '\n';
         }
     }
+}
+
+void PrintHistoryTable(const std::vector<PupilResults> &results, std::ostream &out) {
+    TextTable table({{"Élève"},
+                     {"Date"},
+                     {"Fichier"},
+                     {"Programme"},
+                     {"Score", TextTable::Align::Right},
+                     {"Exercices", TextTable::Align::Right},
+                     {"Premier essai", TextTable::Align::Right},
+                     {"Après erreurs", TextTable::Align::Right},
+                     {"Révélés", TextTable::Align::Right},
+                     {"Durée (s)", TextTable::Align::Right}});
+    for (const PupilResults &pupil : results) {
+        for (const zolte::JournalEntry &entry : pupil.journal.entries) {
+            table.AddRow({pupil.id, entry.dateTime, entry.problemFile, entry.program,
+                          std::to_string(entry.score), std::to_string(entry.exercises),
+                          std::to_string(entry.firstTry), std::to_string(entry.afterWrongAnswers),
+                          std::to_string(entry.revealed), std::to_string(entry.durationSeconds)});
+        }
+    }
+    table.Print(out);
+}
+
+void PrintHistoryCsv(const std::vector<PupilResults> &results, std::ostream &out) {
+    constexpr char kSeparator = ';';
+    out << zolte::JoinCsvLine({"identifiant", "date", "fichier", "programme", "score", "exercices",
+                               "premier_essai", "apres_erreurs", "reveles", "duree_s"},
+                              kSeparator)
+        << '\n';
+    for (const PupilResults &pupil : results) {
+        for (const zolte::JournalEntry &entry : pupil.journal.entries) {
+            out << zolte::JoinCsvLine(
+                       {pupil.id, entry.dateTime, entry.problemFile, entry.program,
+                        std::to_string(entry.score), std::to_string(entry.exercises),
+                        std::to_string(entry.firstTry), std::to_string(entry.afterWrongAnswers),
+                        std::to_string(entry.revealed), std::to_string(entry.durationSeconds)},
+                       kSeparator)
+                << '\n';
+        }
+    }
+}
+
+bool AnySeries(const std::vector<PupilResults> &results) {
+    for (const PupilResults &pupil : results) {
+        if (!pupil.journal.entries.empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -112,7 +158,8 @@ int RunResults(const CommandLine &line, ToolContext &context) {
         return kExitSuccess;
     }
     const std::string command = "resultats";
-    if (const std::string wrong = UnexpectedSwitch(line, {"--csv"}, command); !wrong.empty()) {
+    if (const std::string wrong = UnexpectedSwitch(line, {"--csv", "--historique"}, command);
+        !wrong.empty()) {
         return UsageError(wrong, command, context);
     }
     const std::optional<DataFolder> folder = FindDataFolder(line, context);
@@ -120,11 +167,18 @@ int RunResults(const CommandLine &line, ToolContext &context) {
         return kExitFailure;
     }
     const bool csv = line.Has("--csv");
+    const bool history = line.Has("--historique");
     // A spreadsheet reads standard output: the folder line must not reach it.
     SayDataFolder(*folder, csv ? context.err : context.out);
     std::vector<PupilResults> results;
-    const bool allRead = GatherResults(line, folder->path, results, context);
-    if (csv) {
+    const bool allRead = GatherResults(line, folder->path, history, results, context);
+    if (history && csv) {
+        PrintHistoryCsv(results, context.out);
+    } else if (history && !AnySeries(results)) {
+        context.out << "Aucune série dans le journal.\n";
+    } else if (history) {
+        PrintHistoryTable(results, context.out);
+    } else if (csv) {
         PrintCsv(results, context.out);
     } else if (results.empty() && allRead) {
         context.out << "Aucun élève dans ce dossier.\n";

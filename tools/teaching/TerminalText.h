@@ -1,6 +1,6 @@
 // Texts between the terminal, which speaks UTF-8, and the files, which hold Windows-1252.
-#ifndef ZOLTE_OUTILS_TERMINALTEXT_H
-#define ZOLTE_OUTILS_TERMINALTEXT_H
+#ifndef ZOLTE_TEACHING_TERMINALTEXT_H
+#define ZOLTE_TEACHING_TERMINALTEXT_H
 
 #include <string>
 #include <string_view>

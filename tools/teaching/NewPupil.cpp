@@ -3,7 +3,9 @@
 #include "PupilFileCreation.h"
 #include "TerminalText.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -32,6 +34,14 @@ std::string IdProblemText(zolte::PupilIdProblem problem, const std::string &id) 
     return {};
 }
 
+} // namespace
+
+std::string PupilFileExistsText(const std::string &path) {
+    return "le fichier " + path + " existe déjà ; il reste tel quel";
+}
+
+namespace {
+
 std::string CreationFailureText(zolte::PupilFileCreation failure, const std::string &folder,
                                 const std::string &path) {
     switch (failure) {
@@ -39,7 +49,7 @@ std::string CreationFailureText(zolte::PupilFileCreation failure, const std::str
     case zolte::PupilFileCreation::BadIdentifier:
         break;
     case zolte::PupilFileCreation::AlreadyExists:
-        return "le fichier " + path + " existe déjà ; il reste tel quel";
+        return PupilFileExistsText(path);
     case zolte::PupilFileCreation::NoFolder:
         return "le dossier des élèves " + folder + " n'existe pas";
     case zolte::PupilFileCreation::NotAllowed:
@@ -74,24 +84,58 @@ std::optional<std::string> FileName(const std::string &name, NewPupilOutcome &ou
 
 } // namespace
 
-NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry) {
-    NewPupilOutcome outcome;
-    outcome.path = dataFolder + entry.id + ".sco";
+namespace {
+
+// The header of the entry's file, or none with the refusal in the outcome.
+std::optional<zolte::PupilHeader> CheckedHeader(const PupilEntry &entry, NewPupilOutcome &outcome) {
     const zolte::PupilIdProblem problem = zolte::CheckPupilId(entry.id);
     if (problem != zolte::PupilIdProblem::None) {
         outcome.refusal = IdProblemText(problem, entry.id);
-        return outcome;
+        return std::nullopt;
     }
     const std::optional<std::string> name1 = FileName(entry.name1, outcome);
     const std::optional<std::string> name2 = name1 ? FileName(entry.name2, outcome) : std::nullopt;
     if (!name2) {
         outcome.notes.clear();
-        return outcome;
+        return std::nullopt;
     }
     zolte::PupilHeader header;
     header.name1 = *name1;
     header.name2 = *name2;
-    const zolte::PupilFileCreation result = zolte::CreatePupilFile(dataFolder, entry.id, header);
+    return header;
+}
+
+} // namespace
+
+NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &entry) {
+    NewPupilOutcome outcome;
+    outcome.path = dataFolder + entry.id + ".sco";
+    if (!CheckedHeader(entry, outcome)) {
+        return outcome;
+    }
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(outcome.path, error);
+    if (!std::filesystem::is_directory(dataFolder, error)) {
+        outcome.refusal =
+            CreationFailureText(zolte::PupilFileCreation::NoFolder, dataFolder, outcome.path);
+    } else if (std::filesystem::exists(status)) {
+        outcome.refusal =
+            CreationFailureText(zolte::PupilFileCreation::AlreadyExists, dataFolder, outcome.path);
+    }
+    if (!outcome.refusal.empty()) {
+        outcome.notes.clear();
+    }
+    return outcome;
+}
+
+NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry) {
+    NewPupilOutcome outcome;
+    outcome.path = dataFolder + entry.id + ".sco";
+    const std::optional<zolte::PupilHeader> header = CheckedHeader(entry, outcome);
+    if (!header) {
+        return outcome;
+    }
+    const zolte::PupilFileCreation result = zolte::CreatePupilFile(dataFolder, entry.id, *header);
     if (result != zolte::PupilFileCreation::Created) {
         outcome.refusal = CreationFailureText(result, dataFolder, outcome.path);
         outcome.notes.clear();

@@ -1,7 +1,7 @@
 // The teacher's checks of a problem file: what makes the player refuse it, and what a pupil
 // will meet in the exercises that it plays.
-#ifndef ZOLTE_OUTILS_PROBLEMFILECHECK_H
-#define ZOLTE_OUTILS_PROBLEMFILECHECK_H
+#ifndef ZOLTE_TEACHING_PROBLEMFILECHECK_H
+#define ZOLTE_TEACHING_PROBLEMFILECHECK_H
 
 #include "ProblemFileReport.h"
 

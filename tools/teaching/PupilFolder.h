@@ -1,6 +1,6 @@
 // The pupils of a data folder: the identifiers of its score files.
-#ifndef ZOLTE_OUTILS_PUPILFOLDER_H
-#define ZOLTE_OUTILS_PUPILFOLDER_H
+#ifndef ZOLTE_TEACHING_PUPILFOLDER_H
+#define ZOLTE_TEACHING_PUPILFOLDER_H
 
 #include <optional>
 #include <string>

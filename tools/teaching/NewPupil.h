@@ -1,6 +1,6 @@
 // Creating one pupil's score file from the texts that the teacher typed or imported.
-#ifndef ZOLTE_OUTILS_NEWPUPIL_H
-#define ZOLTE_OUTILS_NEWPUPIL_H
+#ifndef ZOLTE_TEACHING_NEWPUPIL_H
+#define ZOLTE_TEACHING_NEWPUPIL_H
 
 #include <string>
 #include <vector>
@@ -22,5 +22,12 @@ struct NewPupilOutcome {
 // Checks the identifier and the names, then creates the file with the names in Windows-1252,
 // each cut at 20 characters. Nothing is written when anything is refused.
 NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry);
+
+// The refusal of a pupil whose score file is already there.
+std::string PupilFileExistsText(const std::string &path);
+
+// What CreateNewPupil would say now, without writing anything: the refusal, or none with the
+// notes (created stays false).
+NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &entry);
 
 #endif

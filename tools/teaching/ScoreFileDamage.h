@@ -1,6 +1,6 @@
 // What is wrong with a pupil's score file, in French, for the teacher.
-#ifndef ZOLTE_OUTILS_SCOREFILEDAMAGE_H
-#define ZOLTE_OUTILS_SCOREFILEDAMAGE_H
+#ifndef ZOLTE_TEACHING_SCOREFILEDAMAGE_H
+#define ZOLTE_TEACHING_SCOREFILEDAMAGE_H
 
 #include "ScoreFileContents.h"
 

@@ -1,0 +1,75 @@
+#include "FindingText.h"
+
+#include "ProblemFile.h"
+#include "TerminalText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+std::string Quoted(const std::string &text) {
+    return "« " + text + " »";
+}
+
+std::string CodePointName(char32_t codePoint) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
+}
+
+std::string CharactersText(const std::vector<zolte::UnshowableCharacter> &characters) {
+    std::string text;
+    for (const zolte::UnshowableCharacter &c : characters) {
+        text += (text.empty() ? "" : ", ") + Quoted(CodePointToTerminal(c.codePoint)) + " (" +
+                CodePointName(c.codePoint) + ", montré " +
+                Quoted(ToTerminal(std::string(1, static_cast<char>(c.shownAs)))) + ")";
+    }
+    return text;
+}
+
+std::string WithCommas(std::string answer) {
+    std::replace(answer.begin(), answer.end(), '.', ',');
+    return answer;
+}
+
+} // namespace
+
+std::string FindingText(const Finding &finding) {
+    switch (finding.kind) {
+    case FindingKind::CannotOpen:
+        return "impossible d'ouvrir le fichier";
+    case FindingKind::TextBeforeFirstExercise:
+        return "ligne de texte avant la première ligne « # »";
+    case FindingKind::NoExercise:
+        return "aucun exercice avec une réponse attendue";
+    case FindingKind::TooManyExercises:
+        return "plus de " + std::to_string(zolte::kMaxExercises) + " exercices";
+    case FindingKind::NoAnswer:
+        return "exercice sans réponse attendue : ZOLTE le laisse de côté";
+    case FindingKind::AnswerWithPoint:
+        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+               " contient un point ; ZOLTE change en virgules les points de l'élève, la réponse "
+               "entière ne peut donc pas être trouvée : écrivez " +
+               Quoted(ToTerminal(WithCommas(finding.text)));
+    case FindingKind::AnswerWithLeadingBlanks:
+        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+               " commence par des blancs, que ZOLTE ôte de la réponse de l'élève";
+    case FindingKind::BlankAnswer:
+        return "la réponse attendue est vide : aucune réponse ne peut être juste";
+    case FindingKind::LongLine:
+        return "ligne de " + std::to_string(finding.number) +
+               " caractères : ZOLTE n'en garde que les " + std::to_string(zolte::kMaxLineLength) +
+               " premiers";
+    case FindingKind::EmptyTheme:
+        return "thème vide";
+    case FindingKind::NoStatement:
+        return "exercice sans énoncé";
+    case FindingKind::UnshowableCharacters:
+        return "caractère que Windows-1252 ne peut pas afficher : " +
+               CharactersText(finding.characters);
+    case FindingKind::SameStatement:
+        return "même énoncé que l'exercice de la ligne " + std::to_string(finding.number);
+    }
+    return {};
+}

@@ -1,0 +1,21 @@
+// The data folder of the installation, found as the player finds it: the installation folder
+// that the settings file names, followed by "Exer6", else the folder of the program file.
+#ifndef ZOLTE_TEACHING_INSTALLATIONDATAFOLDER_H
+#define ZOLTE_TEACHING_INSTALLATIONDATAFOLDER_H
+
+#include "SettingsLocation.h"
+
+#include <optional>
+#include <string>
+
+struct InstallationDataFolder {
+    std::string path;         // ends with '/'
+    std::string settingsFile; // the settings file that named it; empty for the program's folder
+};
+
+// None when neither the settings nor the program's path give a folder.
+std::optional<InstallationDataFolder>
+FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
+                           const std::string &programPath);
+
+#endif

@@ -1,0 +1,109 @@
+#include "PupilImport.h"
+
+#include "CsvLine.h"
+#include "TerminalText.h"
+#include "TextReading.h"
+#include "Utf8Text.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The CSV text in UTF-8: as it stands when it is UTF-8 (plain ASCII among it), else read as
+// Windows-1252, in which a spreadsheet of the installation writes.
+std::string CsvTextInUtf8(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+    return ascii || zolte::IsMultiByteUtf8(bytes) ? std::string(bytes) : ToTerminal(bytes);
+}
+
+std::string Trimmed(const std::string &text) {
+    const size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) {
+        return {};
+    }
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+bool IsTitleField(const std::string &field) {
+    std::string lower;
+    for (const char c : field) {
+        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return lower == "identifiant";
+}
+
+// The pupil of a line, or the reason for refusing the line.
+std::optional<PupilEntry> EntryOf(const std::string &line, std::string &refusal) {
+    const char separator = line.find(';') != std::string::npos ? ';' : ',';
+    const std::optional<std::vector<std::string>> fields = zolte::SplitCsvLine(line, separator);
+    if (!fields) {
+        refusal = "un champ entre guillemets est mal fermé";
+        return std::nullopt;
+    }
+    if (fields->size() < 2 || fields->size() > 3) {
+        refusal = "la ligne doit avoir 2 ou 3 champs : identifiant;nom1;nom2";
+        return std::nullopt;
+    }
+    PupilEntry entry{Trimmed((*fields)[0]), Trimmed((*fields)[1]), {}};
+    if (fields->size() == 3) {
+        entry.name2 = Trimmed((*fields)[2]);
+    }
+    return entry;
+}
+
+} // namespace
+
+std::vector<ImportLine> ReadPupilImport(std::string_view bytes) {
+    const std::vector<std::string> lines =
+        zolte::SplitTextLines(CsvTextInUtf8(bytes), std::string_view::npos);
+    std::vector<ImportLine> read;
+    bool titleAllowed = true;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (Trimmed(lines[i]).empty()) {
+            continue;
+        }
+        ImportLine line;
+        line.lineNumber = i + 1;
+        line.entry = EntryOf(lines[i], line.refusal);
+        const bool title = titleAllowed && line.entry && IsTitleField(line.entry->id);
+        titleAllowed = false;
+        if (!title) {
+            read.push_back(std::move(line));
+        }
+    }
+    return read;
+}
+
+std::vector<ImportPreviewLine> PreviewPupilImport(const std::vector<ImportLine> &lines,
+                                                  const std::string &dataFolder) {
+    std::vector<ImportPreviewLine> preview;
+    std::set<std::string> named;
+    for (const ImportLine &line : lines) {
+        ImportPreviewLine shown;
+        shown.lineNumber = line.lineNumber;
+        shown.refusal = line.refusal;
+        if (line.entry) {
+            shown.entry = *line.entry;
+            NewPupilOutcome outcome = CheckNewPupil(dataFolder, *line.entry);
+            if (outcome.refusal.empty() && named.count(line.entry->id) != 0) {
+                outcome.refusal = PupilFileExistsText(outcome.path);
+                outcome.notes.clear();
+            }
+            shown.refusal = outcome.refusal;
+            shown.notes = outcome.notes;
+            shown.created = outcome.refusal.empty();
+            if (shown.created) {
+                named.insert(line.entry->id);
+            }
+        }
+        preview.push_back(std::move(shown));
+    }
+    return preview;
+}

@@ -1,0 +1,37 @@
+// A spreadsheet's list of pupils, one "identifiant;nom1;nom2" a line (or with ','), read into
+// the pupils to create and the lines refused, before anything is written.
+#ifndef ZOLTE_TEACHING_PUPILIMPORT_H
+#define ZOLTE_TEACHING_PUPILIMPORT_H
+
+#include "NewPupil.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImportLine {
+    size_t lineNumber = 0;           // from 1, in the file
+    std::optional<PupilEntry> entry; // none when the line itself is refused
+    std::string refusal;             // why, in French
+};
+
+// The lines of the file's bytes (UTF-8, with or without its byte-order mark, or Windows-1252)
+// that name a pupil or are refused; blank lines and a first title line are left out.
+std::vector<ImportLine> ReadPupilImport(std::string_view bytes);
+
+// One line of the preview: what importing would do with it.
+struct ImportPreviewLine {
+    size_t lineNumber = 0;
+    PupilEntry entry; // as read; empty when the line could not be read
+    bool created = false;
+    std::string refusal;
+    std::vector<std::string> notes;
+};
+
+// What importing the lines into the folder would create and refuse, line by line, nothing
+// written: a pupil named twice is refused the second time, as its file would exist by then.
+std::vector<ImportPreviewLine> PreviewPupilImport(const std::vector<ImportLine> &lines,
+                                                  const std::string &dataFolder);
+
+#endif
