@@ -2,6 +2,7 @@
 
 #include "ObjectNames.h"
 #include "WindowFonts.h"
+#include "WindowZoom.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -16,6 +17,7 @@ QLabel *SizedLabel(QWidget *parent, const QString &text, const QFont &font, int 
     label->setFont(font);
     label->move(left, top);
     label->adjustSize();
+    WindowZoom::MarkSizedToText(label);
     return label;
 }
 
@@ -37,7 +39,10 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
 
     programIcon_ = new QLabel(frame_);
     programIcon_->setGeometry(24, 16, 32, 32);
-    programIcon_->setPixmap(QIcon(QStringLiteral(":/zolte/zolte.svg")).pixmap(32, 32));
+    // Drawn for the largest zoom step, scaled down to the label.
+    programIcon_->setPixmap(
+        QIcon(QStringLiteral(":/zolte/zolte.svg"))
+            .pixmap(WindowZoom::Scaled(QSize(32, 32), WindowZoom::kSteps.back())));
     programIcon_->setScaledContents(true);
     programIcon_->setAccessibleName(QStringLiteral("Icône de ZOLTE"));
 
@@ -72,4 +77,6 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
         {comments_, "comments"},
         {okButton_, "okButton"},
     });
+    // It follows the zoom of the window that shows it.
+    new WindowZoom(this);
 }

@@ -3,9 +3,21 @@
 #include "AboutBox.h"
 #include "HelpWindow.h"
 #include "ProblemFileDialog.h"
+#include "WindowZoom.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+namespace {
+
+// The window takes the zoom of the one that opens it.
+void FollowZoom(QWidget *window, const QWidget *opener) {
+    if (WindowZoom *own = WindowZoom::Of(window)) {
+        own->Follow(WindowZoom::Of(opener));
+    }
+}
+
+} // namespace
 
 DesktopServices::DesktopServices(QString helpFilePath) : helpFilePath_(std::move(helpFilePath)) {}
 
@@ -39,6 +51,7 @@ void DesktopServices::ShowHelp(QWidget *parent) {
     if (!helpWindow_) {
         helpWindow_ = new HelpWindow(parent);
     }
+    FollowZoom(helpWindow_, parent);
     if (!helpWindow_->OpenAtMainTopic(helpFilePath_)) {
         ShowInformation(parent, QStringLiteral("Le fichier d'aide ZOLTE.HLP est introuvable."));
     }
@@ -48,6 +61,7 @@ void DesktopServices::ShowAbout(QWidget *parent) {
     if (!aboutBox_) {
         aboutBox_ = new AboutBox(parent);
     }
+    FollowZoom(aboutBox_, parent);
     aboutBox_->exec();
 }
 

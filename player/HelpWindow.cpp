@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "WindowZoom.h"
+
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -16,6 +18,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(640, 560);
+    // It follows the zoom of the window that opens it.
+    new WindowZoom(this);
 }
 
 bool HelpWindow::OpenAtMainTopic(const QString &helpFilePath) {

@@ -6,6 +6,7 @@
 #include "Startup.h"
 #include "WindowFonts.h"
 #include "WindowServices.h"
+#include "WindowZoom.h"
 #include "Windows1252Text.h"
 
 #include <QApplication>
@@ -82,6 +83,7 @@ QLabel *TextLabel(QWidget *parent, const QString &text, int left, int top) {
     label->setTextFormat(Qt::PlainText);
     label->move(left, top);
     label->adjustSize();
+    WindowZoom::MarkSizedToText(label);
     return label;
 }
 
@@ -110,6 +112,9 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
         move(screen->availableGeometry().center() - rect().center());
     }
     sheet_->setFocus();
+    // Last of the looks: the zoom records every control as it stands at 100 %.
+    zoom_ = new WindowZoom(this);
+    zoom_->UseRememberedZoom();
     Initialise(startup);
 }
 
@@ -127,7 +132,7 @@ QToolButton *MainWindow::CreateToolButton(const ToolButtonLook &look) {
     button->setIcon(icon);
     button->setIconSize(QSize(19, 19));
     const QString hint = QString::fromUtf8(look.hint);
-    button->setToolTip(hint);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, QString::fromUtf8(look.keyName)));
     button->setAccessibleName(hint);
     button->setAccessibleDescription(QStringLiteral("Raccourci : ") +
                                      QString::fromUtf8(look.keyName));
@@ -238,13 +243,15 @@ void MainWindow::CreatePicture() {
         LoweredPanel(this, QRect(392, 72, 161, 273), QStringLiteral("Cadre de l'image"));
     picture_ = new QLabel(pictureFrame_);
     picture_->setGeometry(2, 2, 156, 268);
-    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture_->setAccessibleName(QStringLiteral("Image décorative"));
+    // Drawn for the largest zoom step and scaled down to the frame, so that it stays sharp at
+    // every step.
+    picture_->setScaledContents(true);
     QSvgRenderer picture(QStringLiteral(":/zolte/decor.svg"));
-    QPixmap pixmap(picture.defaultSize());
+    QPixmap pixmap(WindowZoom::Scaled(picture.defaultSize(), WindowZoom::kSteps.back()));
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    picture.render(&painter);
+    picture.render(&painter, QRectF(pixmap.rect()));
     painter.end();
     picture_->setPixmap(pixmap);
 }

@@ -24,6 +24,7 @@ class QProgressBar;
 class QToolButton;
 class CalculationSheet;
 class WindowServices;
+class WindowZoom;
 
 // What the program is handed when it starts.
 struct LaunchArguments {
@@ -128,6 +129,7 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     CalculationSheet *sheet_;
     QFrame *pictureFrame_;
     QLabel *picture_;
+    WindowZoom *zoom_;
     bool closed_ = false;
     // The window lost the activation to another window of the program, not to another program.
     bool activeInOwnWindow_ = false;

@@ -98,7 +98,7 @@ TEST_P(ToolButtonTest, KnownByItsHint) {
     const ButtonCase &row = GetParam();
     const MainWindow &form = Start();
     const QToolButton *button = FindControl<QToolButton>(form, row.button);
-    EXPECT_EQ(button->toolTip(), row.hint);
+    EXPECT_EQ(button->toolTip(), row.hint + QStringLiteral(" (") + row.key + QLatin1Char(')'));
     EXPECT_EQ(button->accessibleName(), row.hint);
     EXPECT_EQ(button->accessibleDescription(), QStringLiteral("Raccourci : ") + row.key);
     EXPECT_TRUE(button->text().isEmpty());
@@ -157,7 +157,9 @@ TEST_F(WindowTest, ControlsHaveTheirSettings) {
 
     EXPECT_EQ(ToolBar(form)->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(PictureFrame(form)->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(Picture(form)->pixmap().size(), QSize(160, 275));
+    // Drawn for the largest zoom step, scaled to the frame.
+    EXPECT_EQ(Picture(form)->pixmap().size(), QSize(480, 825));
+    EXPECT_TRUE(Picture(form)->hasScaledContents());
 }
 
 TEST_F(WindowTest, EveryControlHasAccessibleName) {

@@ -24,6 +24,8 @@ void WindowTest::SetUp() {
     previousFolder_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Path("work")));
     WriteProblemFile("work/exocalc.dat", kThreeExercises);
+    // The windows are laid out at 100 % whatever the screen, unless a test chooses otherwise.
+    WriteFile(QStringLiteral("config/zolte/zolte.conf"), "[General]\nzoom=100\n");
 }
 
 void WindowTest::TearDown() {
