@@ -131,8 +131,8 @@ TEST_P(ZoomStepTest, AboutBoxAndHelpFollow) {
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomStepTest,
                          testing::Values(StepCase{"Percent150", 150, QSize(842, 528)},
                                          StepCase{"Percent250", 250, QSize(1403, 880)}),
-                         [](const testing::TestParamInfo<StepCase> &info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<StepCase> &paramInfo) {
+                             return paramInfo.param.name;
                          });
 
 TEST_F(WindowTest, FirstStartFitsTheScreen) {
@@ -223,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstStartZoomTest,
                                          FitCase{"Uhd", QSize(3840, 2120), 300},
                                          FitCase{"TooSmall", QSize(640, 480), 100},
                                          FitCase{"NarrowAndTall", QSize(720, 2000), 125}),
-                         [](const testing::TestParamInfo<FitCase> &info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<FitCase> &paramInfo) {
+                             return paramInfo.param.name;
                          });
 
 } // namespace
