@@ -6,6 +6,9 @@
 #include "Windows1252.h"
 #include "Windows1252LookAlike.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace zolte {
 namespace {
 
@@ -49,7 +52,13 @@ std::vector<UnshowableCharacter> UnshowableCharacters(std::string_view text,
 ProblemFileReport ReportProblemFile(const std::string &fileName) {
     ProblemFileReport report;
     std::string bytes;
-    if (!ReadFileBytes(fileName, bytes)) {
+    const FileReading reading = ReadFileBytes(fileName, kMaxProblemFileSize, bytes);
+    if (reading == FileReading::TooLarge) {
+        report.tooLarge = true;
+        std::error_code error;
+        report.fileSize = std::filesystem::file_size(fileName, error);
+    }
+    if (reading != FileReading::Read) {
         return report;
     }
     report.opened = true;

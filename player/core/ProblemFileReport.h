@@ -22,7 +22,9 @@ struct UnshowableCharacter {
 };
 
 struct ProblemFileReport {
-    bool opened = false; // false: the file could not be opened or read
+    bool opened = false;    // false: the file could not be opened or read, or is too large
+    bool tooLarge = false;  // more than kMaxProblemFileSize bytes, which the player refuses
+    uintmax_t fileSize = 0; // known when tooLarge
     TextEncoding encoding = TextEncoding::CodePage850;
     std::vector<std::string> lines;  // as the loader gets them: Windows-1252, cut
     std::vector<size_t> lineLengths; // the characters of each line before the cut

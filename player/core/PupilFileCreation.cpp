@@ -1,83 +1,76 @@
 #include "PupilFileCreation.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include "LockedFile.h"
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zolte {
 namespace {
 
-constexpr size_t kMaxPupilIdLength = 8;
+// An existing entry of the name: a score file, or something else in its place.
+PupilFileCreation ExistingEntry(const std::string &path) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return PupilFileCreation::NotRegular;
+    }
+    return PupilFileCreation::AlreadyExists;
+}
 
-PupilFileCreation CreationFailure(int error) {
-    switch (error) {
-    case EEXIST:
-        return PupilFileCreation::AlreadyExists;
-    case ENOENT:
-    case ENOTDIR:
+PupilFileCreation CreationFailure(const LockedFile &file, const std::string &path) {
+    switch (file.Failure()) {
+    case FileOpenFailure::Exists:
+        return ExistingEntry(path);
+    case FileOpenFailure::Missing:
         return PupilFileCreation::NoFolder;
-    case EACCES:
-    case EPERM:
-    case EROFS:
+    case FileOpenFailure::NotAllowed:
         return PupilFileCreation::NotAllowed;
+    case FileOpenFailure::LockTimeout:
+    case FileOpenFailure::LockFailed:
+        // O_EXCL created the file before the lock failed: it is this program's to remove.
+        unlink(path.c_str());
+        return PupilFileCreation::WriteFailed;
     default:
         return PupilFileCreation::WriteFailed;
     }
 }
 
-bool WriteWhole(int fd, const PupilHeaderBytes &bytes) {
+bool WriteWhole(const LockedFile &file, const PupilHeaderBytes &bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t n =
+            file.WriteAt(static_cast<off_t>(done), bytes.data() + done, bytes.size() - done);
         if (n <= 0) {
             return false;
         }
-        done += n;
+        done += static_cast<size_t>(n);
     }
     return true;
 }
 
 } // namespace
 
-PupilIdProblem CheckPupilId(const std::string &id) {
-    if (id.empty()) {
-        return PupilIdProblem::Empty;
-    }
-    if (id.size() > kMaxPupilIdLength) {
-        return PupilIdProblem::TooLong;
-    }
-    for (const char c : id) {
-        if (c == '/' || c == '\\') {
-            return PupilIdProblem::FolderSign;
-        }
-        if (static_cast<unsigned char>(c) <= ' ') {
-            return PupilIdProblem::Blank;
-        }
-    }
-    if (id == "." || id == "..") {
-        return PupilIdProblem::DotName;
-    }
-    return PupilIdProblem::None;
-}
-
 PupilFileCreation CreatePupilFile(const std::string &dataFolder, const std::string &id,
                                   const PupilHeader &header) {
-    if (CheckPupilId(id) != PupilIdProblem::None) {
+    if (!CheckNewPupilId(id).Ok()) {
         return PupilFileCreation::BadIdentifier;
     }
-    const std::string path = dataFolder + id + ".sco";
+    const std::string name = ScoreFileName(id);
+    const std::string path = dataFolder + name;
     // O_EXCL makes the existence test and the creation one step: an existing file, or one that
-    // another program creates meanwhile, is never written.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        return CreationFailure(errno);
+    // another program creates meanwhile, is never written. The lock keeps a player that finds
+    // the new file from reading its header before it is whole.
+    LockedFile file(dataFolder, name, FileAccess::CreateNew, FileLock::Exclusive);
+    if (!file.IsOpen()) {
+        return CreationFailure(file, path);
     }
-    const bool written = WriteWhole(fd, EncodePupilHeader(header));
-    const bool closed = close(fd) == 0;
-    if (!written || !closed) {
+    const bool written = WriteWhole(file, EncodePupilHeader(header));
+    if (!written) {
+        unlink(path.c_str());
+        file.Close();
+        return PupilFileCreation::WriteFailed;
+    }
+    if (!file.Close()) {
         unlink(path.c_str());
         return PupilFileCreation::WriteFailed;
     }

@@ -3,35 +3,25 @@
 #ifndef ZOLTE_PUPILFILECREATION_H
 #define ZOLTE_PUPILFILECREATION_H
 
-#include "ScoreFile.h"
+#include "PupilId.h"
+#include "ScoreFileLayout.h"
 
 #include <string>
 
 namespace zolte {
 
-// Why an identifier cannot name a pupil whom the player can identify.
-enum class PupilIdProblem {
-    None,
-    Empty,
-    TooLong,    // more than 8 bytes: the player would look for its first 8 only
-    FolderSign, // '/' or '\'
-    Blank,      // a blank or a control character, which splits the player's command line
-    DotName,    // "." or "..", which name folders
-};
-
-PupilIdProblem CheckPupilId(const std::string &id);
-
 enum class PupilFileCreation {
     Created,
-    BadIdentifier,
+    BadIdentifier, // CheckNewPupilId refuses it
     AlreadyExists, // left untouched
+    NotRegular,    // a link, a folder, a device or a FIFO has the name; left untouched
     NoFolder,      // the data folder is missing
     NotAllowed,    // the system refuses to create or write the file
     WriteFailed,   // nothing is left behind
 };
 
 // Creates dataFolder + id + ".sco" with the encoded header (names longer than their field keep
-// their first bytes). An existing file is never opened for writing.
+// their first bytes). The creation never opens an existing entry, and never follows a link.
 PupilFileCreation CreatePupilFile(const std::string &dataFolder, const std::string &id,
                                   const PupilHeader &header);
 

@@ -1,73 +1,14 @@
 #include "ScoreFile.h"
 
+#include "PupilId.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/types.h>
-#include <unistd.h>
 #include <utility>
 
 namespace zolte {
 namespace {
-
-constexpr int kNameWidth = 20;
-constexpr int kExtraWidth = 10;
-constexpr int kKeyWidth = 8;
-
-using HeaderBytes = PupilHeaderBytes;
-using RecordBytes = ScoreRecordBytes;
-
-// A length byte above the width is clamped to it: a damaged file is never read past its field.
-std::string DecodeCountedText(const uint8_t *field, int width) {
-    const int length = std::min<int>(field[0], width);
-    return std::string(reinterpret_cast<const char *>(field + 1), length);
-}
-
-// Texts longer than the width keep their first `width` bytes; the unused bytes are zeros.
-void EncodeCountedText(const std::string &text, int width, uint8_t *field) {
-    const size_t length = std::min<size_t>(text.size(), width);
-    field[0] = static_cast<uint8_t>(length);
-    std::memcpy(field + 1, text.data(), length);
-    std::memset(field + 1 + length, 0, width - length);
-}
-
-int16_t DecodeInt16(const uint8_t *bytes) {
-    return static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-void EncodeInt16(int16_t value, uint8_t *bytes) {
-    const auto bits = static_cast<uint16_t>(value);
-    bytes[0] = static_cast<uint8_t>(bits & 0xFF);
-    bytes[1] = static_cast<uint8_t>(bits >> 8);
-}
-
-RecordBytes EncodeRecord(const ScoreRecord &record) {
-    RecordBytes bytes{};
-    EncodeCountedText(record.exerciseFile, kKeyWidth, &bytes[0]);
-    EncodeCountedText(record.programName, kKeyWidth, &bytes[9]);
-    EncodeInt16(record.runCount, &bytes[18]);
-    EncodeInt16(record.bestScore, &bytes[20]);
-    return bytes;
-}
-
-// Whether one counted text of the key equals another: same length byte, same text bytes. A
-// stored length byte above the width equals no key that can be written.
-bool CountedTextsEqual(const uint8_t *a, const uint8_t *b) {
-    return a[0] == b[0] && a[0] <= kKeyWidth && std::memcmp(a + 1, b + 1, a[0]) == 0;
-}
-
-bool KeysEqual(const RecordBytes &a, const RecordBytes &b) {
-    return CountedTextsEqual(&a[0], &b[0]) && CountedTextsEqual(&a[9], &b[9]);
-}
-
-std::string ScoreFileName(const std::string &id) {
-    return id.substr(0, 8) + ".sco";
-}
 
 constexpr char kIoErrorText[] = "Erreur d'entr\xE9"
                                 "e-sortie sur le fichier ";
@@ -77,92 +18,33 @@ std::string FileNameText(const std::string &name) {
     return IsMultiByteUtf8(name) ? Utf8ToWindows1252(name) : name;
 }
 
-// An existing file opened for reading and writing, closed when it goes out of scope.
-class OpenedFile {
-  public:
-    explicit OpenedFile(const std::string &path) : fd_(open(path.c_str(), O_RDWR | O_CLOEXEC)) {}
-    ~OpenedFile() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    OpenedFile(const OpenedFile &) = delete;
-    OpenedFile &operator=(const OpenedFile &) = delete;
-
-    bool IsOpen() const { return fd_ >= 0; }
-
-    // Reads up to `size` bytes at `offset`, fewer only at the end of the file. Returns the count
-    // read, or -1 on a read error.
-    ssize_t ReadAt(off_t offset, uint8_t *bytes, size_t size) const {
-        size_t done = 0;
-        while (done < size) {
-            const ssize_t n = pread(fd_, bytes + done, size - done, offset + done);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                return -1;
-            }
-            if (n == 0) {
-                break;
-            }
-            done += n;
-        }
-        return static_cast<ssize_t>(done);
-    }
-
-    // Writes the record in one call, so that no other byte of the file is touched: over the
-    // `replaced` bytes, or appended when there are none. A write that stops part way puts back
-    // the replaced bytes, or cuts off the piece that it appended.
-    bool WriteRecordAt(off_t offset, const RecordBytes &record, const RecordBytes *replaced) const {
-        ssize_t n;
-        do {
-            n = pwrite(fd_, record.data(), record.size(), offset);
-        } while (n < 0 && errno == EINTR);
-        if (n == static_cast<ssize_t>(record.size())) {
-            return true;
-        }
-        if (n > 0 && replaced != nullptr) {
-            (void)!pwrite(fd_, replaced->data(), n, offset);
-        } else if (n > 0) {
-            (void)!ftruncate(fd_, offset);
-        }
-        return false;
-    }
-
-    // Closes the file, reporting a write that the system could only complete on closing.
-    bool Close() {
-        const int result = close(fd_);
-        fd_ = -1;
-        return result == 0;
-    }
-
-  private:
-    int fd_;
-};
+IoResult IoError(const std::string &fileName) {
+    return {false, kIoErrorText + FileNameText(fileName)};
+}
 
 // Where the record with a given key is, or where one would be appended.
 struct RecordPlace {
     bool found = false;
     off_t offset = 0; // the matching record, or the end of the file
-    RecordBytes stored{};
+    ScoreRecordBytes stored{};
 };
 
 // Reads the 53-byte header, which must be whole.
-bool ReadHeader(const OpenedFile &file, HeaderBytes &header) {
+bool ReadHeader(const LockedFile &file, PupilHeaderBytes &header) {
     return file.ReadAt(0, header.data(), header.size()) == kPupilHeaderSize;
 }
 
 // Goes through the records after the header, up to the first one with the key of `wanted`. A
-// trailing piece shorter than a record is read past without a match.
-bool FindRecord(const OpenedFile &file, const RecordBytes &wanted, RecordPlace &place) {
+// trailing piece shorter than a record is read past without a match, so that without a match
+// the place is the end of the file.
+bool FindRecord(const LockedFile &file, const ScoreRecordBytes &wanted, RecordPlace &place) {
     off_t offset = kPupilHeaderSize;
     for (;;) {
         const ssize_t n = file.ReadAt(offset, place.stored.data(), place.stored.size());
         if (n < 0) {
             return false;
         }
-        if (n == kScoreRecordSize && KeysEqual(place.stored, wanted)) {
+        if (n == kScoreRecordSize && SameRecordKey(place.stored, wanted)) {
             place.found = true;
             place.offset = offset;
             return true;
@@ -175,63 +57,82 @@ bool FindRecord(const OpenedFile &file, const RecordBytes &wanted, RecordPlace &
     }
 }
 
+// Writes the record in one call, so that no other byte of the file is touched: over the
+// replaced record when one was found, or appended. A write that stops part way puts back the
+// replaced bytes, or cuts off the piece that it appended.
+bool WriteRecord(const LockedFile &file, const RecordPlace &place, const ScoreRecordBytes &record) {
+    const ssize_t n = file.WriteAt(place.offset, record.data(), record.size());
+    if (n == static_cast<ssize_t>(record.size())) {
+        return true;
+    }
+    if (n > 0 && place.found) {
+        (void)file.WriteAt(place.offset, place.stored.data(), static_cast<size_t>(n));
+    } else if (n > 0) {
+        (void)file.Truncate(place.offset);
+    }
+    return false;
+}
+
+// Under the lock: the header, which must be whole, then the place of the record with the key.
+bool LocateRecord(const LockedFile &file, const ScoreRecordBytes &key, RecordPlace &place) {
+    PupilHeaderBytes header;
+    return ReadHeader(file, header) && FindRecord(file, key, place);
+}
+
+// Writes the record at its place and closes the file, which releases the lock.
+IoResult StoreRecord(LockedFile &file, const std::string &fileName, const RecordPlace &place,
+                     const ScoreRecord &record) {
+    if (!WriteRecord(file, place, EncodeScoreRecord(record)) || !file.Close()) {
+        return IoError(fileName);
+    }
+    return {};
+}
+
 } // namespace
 
-// An identifier that could lead out of the data folder, or that names a hidden file there,
-// names no pupil. A NUL byte would cut the path short and name another file.
 bool NamesPupil(const std::string &id) {
-    static const std::string unsafe("/\\\0", 3);
-    return !id.empty() && id != "." && id != ".." && id.find_first_of(unsafe) == std::string::npos;
+    return CheckPupilId(id.substr(0, kPupilIdLength)).Ok();
 }
 
 IoResult IoErrorOn(const std::string &fileName) {
-    return {false, kIoErrorText + FileNameText(fileName)};
+    return IoError(fileName);
 }
 
-PupilHeaderBytes EncodePupilHeader(const PupilHeader &header) {
-    PupilHeaderBytes bytes{};
-    EncodeCountedText(header.name1, kNameWidth, &bytes[0]);
-    EncodeCountedText(header.name2, kNameWidth, &bytes[21]);
-    EncodeCountedText(header.extra, kExtraWidth, &bytes[42]);
-    return bytes;
-}
+ScoreFiles::ScoreFiles(std::string dataFolder, std::string programName,
+                       std::chrono::milliseconds lockTimeout)
+    : dataFolder_(std::move(dataFolder)), programName_(programName.substr(0, kKeyWidth)),
+      lockTimeout_(lockTimeout) {}
 
-PupilHeader DecodePupilHeader(const HeaderBytes &bytes) {
-    PupilHeader header;
-    header.name1 = DecodeCountedText(&bytes[0], kNameWidth);
-    header.name2 = DecodeCountedText(&bytes[21], kNameWidth);
-    header.extra = DecodeCountedText(&bytes[42], kExtraWidth);
-    return header;
+IoResult ScoreFiles::Open(const std::string &id, FileLock lock, LockedFile &file) const {
+    const std::string pupilId = id.substr(0, kPupilIdLength);
+    if (!CheckPupilId(pupilId).Ok()) {
+        return {};
+    }
+    file =
+        LockedFile(dataFolder_, ScoreFileName(pupilId), FileAccess::ReadWrite, lock, lockTimeout_);
+    switch (file.Failure()) {
+    case FileOpenFailure::LockTimeout:
+    case FileOpenFailure::LockFailed:
+        return IoError(ScoreFileName(pupilId));
+    default:
+        return {};
+    }
 }
-
-ScoreRecord DecodeScoreRecord(const RecordBytes &bytes) {
-    ScoreRecord record;
-    record.exerciseFile = DecodeCountedText(&bytes[0], kKeyWidth);
-    record.programName = DecodeCountedText(&bytes[9], kKeyWidth);
-    record.runCount = DecodeInt16(&bytes[18]);
-    record.bestScore = DecodeInt16(&bytes[20]);
-    return record;
-}
-
-ScoreFiles::ScoreFiles(std::string dataFolder, std::string programName)
-    : dataFolder_(std::move(dataFolder)), programName_(programName.substr(0, 8)) {}
 
 bool ScoreFiles::PupilFileExists(const std::string &id) const {
-    return NamesPupil(id) && OpenedFile(dataFolder_ + ScoreFileName(id)).IsOpen();
+    LockedFile file;
+    return Open(id, FileLock::None, file).ok && file.IsOpen();
 }
 
 IoResult ScoreFiles::ReadPupilHeader(const std::string &id, PupilHeader &header) const {
     header = PupilHeader{};
-    if (!NamesPupil(id)) {
-        return {};
+    LockedFile file;
+    if (IoResult opened = Open(id, FileLock::Shared, file); !file.IsOpen()) {
+        return opened;
     }
-    const OpenedFile file(dataFolder_ + ScoreFileName(id));
-    if (!file.IsOpen()) {
-        return {};
-    }
-    HeaderBytes bytes;
+    PupilHeaderBytes bytes;
     if (!ReadHeader(file, bytes)) {
-        return IoErrorOn(ScoreFileName(id));
+        return IoError(ScoreFileName(id));
     }
     header = DecodePupilHeader(bytes);
     return {};
@@ -240,17 +141,13 @@ IoResult ScoreFiles::ReadPupilHeader(const std::string &id, PupilHeader &header)
 IoResult ScoreFiles::ReadScoreRecord(const std::string &id, ScoreRecord &record) const {
     record.runCount = 0;
     record.bestScore = 0;
-    if (!NamesPupil(id)) {
-        return {};
+    LockedFile file;
+    if (IoResult opened = Open(id, FileLock::Shared, file); !file.IsOpen()) {
+        return opened;
     }
-    const OpenedFile file(dataFolder_ + ScoreFileName(id));
-    if (!file.IsOpen()) {
-        return {};
-    }
-    HeaderBytes header;
     RecordPlace place;
-    if (!ReadHeader(file, header) || !FindRecord(file, EncodeRecord(record), place)) {
-        return IoErrorOn(ScoreFileName(id));
+    if (!LocateRecord(file, EncodeScoreRecord(record), place)) {
+        return IoError(ScoreFileName(id));
     }
     if (place.found) {
         record = DecodeScoreRecord(place.stored);
@@ -259,67 +156,42 @@ IoResult ScoreFiles::ReadScoreRecord(const std::string &id, ScoreRecord &record)
 }
 
 IoResult ScoreFiles::WriteScoreRecord(const std::string &id, const ScoreRecord &record) const {
-    if (!NamesPupil(id)) {
-        return {};
+    LockedFile file;
+    if (IoResult opened = Open(id, FileLock::Exclusive, file); !file.IsOpen()) {
+        return opened;
     }
-    OpenedFile file(dataFolder_ + ScoreFileName(id));
-    if (!file.IsOpen()) {
-        return {};
-    }
-    const RecordBytes bytes = EncodeRecord(record);
-    HeaderBytes header;
     RecordPlace place;
-    if (!ReadHeader(file, header) || !FindRecord(file, bytes, place)) {
-        return IoErrorOn(ScoreFileName(id));
+    if (!LocateRecord(file, EncodeScoreRecord(record), place)) {
+        return IoError(ScoreFileName(id));
     }
-    const RecordBytes *replaced = place.found ? &place.stored : nullptr;
-    if (!file.WriteRecordAt(place.offset, bytes, replaced) || !file.Close()) {
-        return IoErrorOn(ScoreFileName(id));
-    }
-    return {};
+    return StoreRecord(file, ScoreFileName(id), place, record);
 }
 
 IoResult ScoreFiles::RecordSeriesScore(const std::string &id, const std::string &problemFileName,
                                        int16_t score) const {
-    if (score < 1 || !NamesPupil(id)) {
+    if (score < 1) {
         return {};
     }
+    LockedFile file;
+    if (IoResult opened = Open(id, FileLock::Exclusive, file); !file.IsOpen()) {
+        return opened;
+    }
     ScoreRecord record;
-    record.exerciseFile = FileNameText(FileNameWithoutFolder(problemFileName)).substr(0, 8);
+    record.exerciseFile = FileNameText(FileNameWithoutFolder(problemFileName)).substr(0, kKeyWidth);
     record.programName = programName_;
-    IoResult result = ReadScoreRecord(id, record);
-    if (!result.ok) {
-        return result;
+    RecordPlace place;
+    if (!LocateRecord(file, EncodeScoreRecord(record), place)) {
+        return IoError(ScoreFileName(id));
+    }
+    if (place.found) {
+        record = DecodeScoreRecord(place.stored);
     }
     // A count that already stands at the top stays there rather than turning negative.
     if (record.runCount < INT16_MAX) {
         ++record.runCount;
     }
     record.bestScore = std::max(record.bestScore, score);
-    return WriteScoreRecord(id, record);
-}
-
-std::string FileNameWithoutFolder(const std::string &path) {
-    const size_t separator = path.find_last_of("/\\:");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
-const std::string &RunningProgramName() {
-    static const std::string name = [] {
-        std::array<char, PATH_MAX> path;
-        const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-        if (length <= 0) {
-            return std::string();
-        }
-        std::string file = FileNameWithoutFolder(std::string(path.data(), length));
-        // A program file replaced while it runs is reported with this mark after its name.
-        const std::string deleted = " (deleted)";
-        if (file.size() > deleted.size() && file.ends_with(deleted)) {
-            file.resize(file.size() - deleted.size());
-        }
-        return file.substr(0, 8);
-    }();
-    return name;
+    return StoreRecord(file, ScoreFileName(id), place, record);
 }
 
 } // namespace zolte

@@ -1,37 +1,19 @@
-// The pupil score files of the data folder: a 53-byte header with the pupil's names, then
-// 22-byte records, one per (problem file, program) pair. All texts are Windows-1252 bytes.
+// The pupils' score files of the data folder, as the player reads and updates them. Each change
+// of a file (the lookup, comparison and write of a record) runs under an exclusive lock of the
+// whole file, and each reading under a shared one, so that players on several machines that
+// record at once lose no record.
 #ifndef ZOLTE_SCOREFILE_H
 #define ZOLTE_SCOREFILE_H
 
-#include <array>
+#include "LockedFile.h"
+#include "ProgramName.h"
+#include "ScoreFileLayout.h"
+
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 namespace zolte {
-
-struct PupilHeader {
-    std::string name1; // at most 20 bytes
-    std::string name2; // at most 20 bytes
-    std::string extra; // at most 10 bytes
-};
-
-struct ScoreRecord {
-    std::string exerciseFile; // key, at most 8 bytes
-    std::string programName;  // key, at most 8 bytes
-    int16_t runCount = 0;
-    int16_t bestScore = 0;
-};
-
-constexpr int kPupilHeaderSize = 53;
-constexpr int kScoreRecordSize = 22;
-
-// The header and a record as they stand in the file. Texts longer than their field keep their
-// first bytes; a stored length byte above the field's width is read as the width.
-using PupilHeaderBytes = std::array<uint8_t, kPupilHeaderSize>;
-using ScoreRecordBytes = std::array<uint8_t, kScoreRecordSize>;
-PupilHeaderBytes EncodePupilHeader(const PupilHeader &header);
-PupilHeader DecodePupilHeader(const PupilHeaderBytes &bytes);
-ScoreRecord DecodeScoreRecord(const ScoreRecordBytes &bytes);
 
 // The outcome of an operation on an opened score file: an I/O error carries its French text
 // for the error report.
@@ -40,8 +22,7 @@ struct IoResult {
     std::string message;
 };
 
-// Whether an identifier names a pupil's files: not empty, "." or "..", and without '/', '\'
-// or a NUL byte, which would lead out of the data folder.
+// Whether an identifier names a pupil's files: its first 8 bytes pass CheckPupilId.
 bool NamesPupil(const std::string &id);
 
 // The I/O error on the named file of the data folder, with its French text.
@@ -51,16 +32,20 @@ IoResult IoErrorOn(const std::string &fileName);
 class ScoreFiles {
   public:
     // dataFolder ends with '/' unless it is empty; programName is the recording program's file
-    // name, of which the first 8 bytes are kept.
-    ScoreFiles(std::string dataFolder, std::string programName);
+    // name, of which the first 8 bytes are kept. lockTimeout bounds each wait for another
+    // program's lock.
+    ScoreFiles(std::string dataFolder, std::string programName,
+               std::chrono::milliseconds lockTimeout = kFileLockTimeout);
 
     const std::string &DataFolder() const { return dataFolder_; }
     const std::string &ProgramName() const { return programName_; }
 
     // Each operation works on the file named after the first 8 bytes of `id` with ".sco", and
-    // only when it can be opened for reading and writing; nothing is ever created. A file that
-    // cannot be opened is no error: there is nothing to read or write. An identifier that is
-    // empty, "." or "..", or holds '/' or '\', names no pupil and no file.
+    // only when it is a regular file directly in the data folder that can be opened for
+    // reading and writing; nothing is ever created. A file that cannot be opened is no error:
+    // there is nothing to read or write. So is an identifier that breaks the rules of
+    // CheckPupilId, and a link, a folder, a device or a FIFO in the file's place. A lock that
+    // cannot be had within the timeout is an I/O error, with nothing read or written.
 
     bool PupilFileExists(const std::string &id) const;
     // Empty names when there is no file, or on an I/O error.
@@ -70,21 +55,19 @@ class ScoreFiles {
     // Writes over the stored record with the same key, or appends; on an I/O error the file is
     // left as it was.
     IoResult WriteScoreRecord(const std::string &id, const ScoreRecord &record) const;
-    // Counts one more series of the problem file and keeps the best score. A score below 1
-    // records nothing.
+    // Counts one more series of the problem file and keeps the best score, in one hold of the
+    // lock from the lookup to the write. A score below 1 records nothing.
     IoResult RecordSeriesScore(const std::string &id, const std::string &problemFileName,
                                int16_t score) const;
 
   private:
+    // Whether the file is one to work on; an I/O error when its lock cannot be had.
+    IoResult Open(const std::string &id, FileLock lock, LockedFile &file) const;
+
     std::string dataFolder_;
     std::string programName_;
+    std::chrono::milliseconds lockTimeout_;
 };
-
-// The part of a path after its last '/', '\' or ':'.
-std::string FileNameWithoutFolder(const std::string &path);
-
-// The running program's own file name, taken once from the operating system, first 8 bytes.
-const std::string &RunningProgramName();
 
 } // namespace zolte
 

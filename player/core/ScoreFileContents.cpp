@@ -1,20 +1,32 @@
 #include "ScoreFileContents.h"
 
-#include "TextReading.h"
-
 #include <algorithm>
+#include <vector>
 
 namespace zolte {
+namespace {
 
-bool ReadScoreFileContents(const std::string &path, ScoreFileContents &contents) {
-    contents = ScoreFileContents{};
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
-        return false;
+ScoreFileReading OpenFailure(FileOpenFailure failure) {
+    switch (failure) {
+    case FileOpenFailure::BadName:
+    case FileOpenFailure::Missing:
+        return ScoreFileReading::Missing;
+    case FileOpenFailure::NotRegular:
+    case FileOpenFailure::Exists:
+        return ScoreFileReading::NotRegular;
+    case FileOpenFailure::NotAllowed:
+        return ScoreFileReading::NotAllowed;
+    case FileOpenFailure::LockTimeout:
+        return ScoreFileReading::LockTimeout;
+    default:
+        return ScoreFileReading::ReadError;
     }
+}
+
+void DecodeContents(const std::vector<uint8_t> &bytes, ScoreFileContents &contents) {
     contents.headerBytes = std::min<size_t>(bytes.size(), kPupilHeaderSize);
     if (!contents.HeaderIsWhole()) {
-        return true;
+        return;
     }
     PupilHeaderBytes header;
     std::copy_n(bytes.begin(), kPupilHeaderSize, header.begin());
@@ -22,11 +34,38 @@ bool ReadScoreFileContents(const std::string &path, ScoreFileContents &contents)
     size_t offset = kPupilHeaderSize;
     for (; bytes.size() - offset >= kScoreRecordSize; offset += kScoreRecordSize) {
         ScoreRecordBytes record;
-        std::copy_n(bytes.begin() + offset, kScoreRecordSize, record.begin());
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), kScoreRecordSize,
+                    record.begin());
         contents.records.push_back(DecodeScoreRecord(record));
     }
     contents.trailingBytes = bytes.size() - offset;
-    return true;
+}
+
+} // namespace
+
+ScoreFileReading ReadScoreFileContents(const std::string &dataFolder, const std::string &fileName,
+                                       ScoreFileContents &contents,
+                                       std::chrono::milliseconds lockTimeout) {
+    contents = ScoreFileContents{};
+    const LockedFile file(dataFolder, fileName, FileAccess::Read, FileLock::Shared, lockTimeout);
+    if (!file.IsOpen()) {
+        return OpenFailure(file.Failure());
+    }
+    const off_t size = file.Size();
+    if (size < 0) {
+        return ScoreFileReading::ReadError;
+    }
+    if (size > kMaxScoreFileSize) {
+        return ScoreFileReading::TooLarge;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    const ssize_t n = file.ReadAt(0, bytes.data(), bytes.size());
+    if (n < 0) {
+        return ScoreFileReading::ReadError;
+    }
+    bytes.resize(static_cast<size_t>(n));
+    DecodeContents(bytes, contents);
+    return ScoreFileReading::Read;
 }
 
 } // namespace zolte

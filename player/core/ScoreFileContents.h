@@ -3,13 +3,18 @@
 #ifndef ZOLTE_SCOREFILECONTENTS_H
 #define ZOLTE_SCOREFILECONTENTS_H
 
-#include "ScoreFile.h"
+#include "LockedFile.h"
+#include "ScoreFileLayout.h"
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace zolte {
+
+// Far more than a pupil's records (one per problem file and program): 47000 of them.
+inline constexpr off_t kMaxScoreFileSize = 1 << 20;
 
 struct ScoreFileContents {
     PupilHeader header;     // empty names when the header is cut short
@@ -20,8 +25,21 @@ struct ScoreFileContents {
     bool HeaderIsWhole() const { return headerBytes == kPupilHeaderSize; }
 };
 
-// Reads the score file at path; false when it cannot be opened or read.
-bool ReadScoreFileContents(const std::string &path, ScoreFileContents &contents);
+enum class ScoreFileReading {
+    Read,
+    Missing,
+    NotRegular,  // a link, a folder, a device or a FIFO in the file's place
+    NotAllowed,  // the system refuses to open it for reading
+    LockTimeout, // a program held its exclusive lock for the whole timeout
+    TooLarge,    // more than kMaxScoreFileSize bytes
+    ReadError,
+};
+
+// Reads the score file `fileName` of the data folder (ending with '/') under a shared lock, with
+// the rules of LockedFile: only a regular file directly in the folder.
+ScoreFileReading ReadScoreFileContents(const std::string &dataFolder, const std::string &fileName,
+                                       ScoreFileContents &contents,
+                                       std::chrono::milliseconds lockTimeout = kFileLockTimeout);
 
 } // namespace zolte
 

@@ -1,8 +1,8 @@
 #include "SeriesJournal.h"
 
 #include "CsvLine.h"
-#include "JournalFile.h"
 #include "LocalTimeText.h"
+#include "LockedFile.h"
 #include "Utf8Text.h"
 #include "Windows1252.h"
 
@@ -127,7 +127,7 @@ IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
         return {};
     }
     const std::string name = JournalFileName(id);
-    JournalFile file(dataFolder, name, true);
+    LockedFile file(dataFolder, name, FileAccess::CreateOrOpen, FileLock::Exclusive);
     if (!file.IsOpen()) {
         return IoErrorOn(name);
     }
@@ -155,9 +155,9 @@ bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalCo
     if (!NamesPupil(id)) {
         return true;
     }
-    const JournalFile file(dataFolder, JournalFileName(id), false);
+    const LockedFile file(dataFolder, JournalFileName(id), FileAccess::Read, FileLock::Shared);
     if (!file.IsOpen()) {
-        return file.Missing();
+        return file.Failure() == FileOpenFailure::Missing;
     }
     const off_t size = file.Size();
     if (size < 0) {

@@ -3,6 +3,8 @@
 #ifndef ZOLTE_STARTUP_H
 #define ZOLTE_STARTUP_H
 
+#include "PupilId.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +17,6 @@ inline constexpr const char *kSettingsSection = "Installation";
 inline constexpr const char *kSettingsKey = "Dossier";
 
 inline constexpr const char *kDefaultProblemFile = "exocalc.dat";
-inline constexpr size_t kPupilIdLength = 8;
 
 // The folder of the score files, always ending with '/': the installation folder followed by
 // "/Exer6/" when one is set (used unchanged, so a trailing '/' doubles), else the folder of

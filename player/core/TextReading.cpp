@@ -4,9 +4,11 @@
 #include "Utf8Text.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zolte {
 namespace {
@@ -15,30 +17,54 @@ constexpr char kEndOfFile = 26;
 constexpr char kCarriageReturn = 13;
 constexpr char kLineFeed = 10;
 
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
+// A descriptor closed when it goes out of scope.
+struct FileDescriptor {
+    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+    ~FileDescriptor() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    bool IsOpen() const { return fd >= 0; }
+    const int fd;
 };
 
 } // namespace
 
-bool ReadFileBytes(const std::string &path, std::string &bytes) {
+FileReading ReadFileBytes(const std::string &path, size_t maxSize, std::string &bytes) {
     // A device may never end (/dev/zero) and a pipe may never open: only a regular file, or a
-    // link to one, is read.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
+    // link to one, is read, and O_NONBLOCK keeps the open of anything else from waiting.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status;
+    if (!file.IsOpen() || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return FileReading::CannotRead;
     }
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return false;
+    if (static_cast<uintmax_t>(status.st_size) > maxSize) {
+        return FileReading::TooLarge;
     }
     bytes.clear();
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, count);
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return FileReading::CannotRead;
+        }
+        if (n == 0) {
+            return FileReading::Read;
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (static_cast<size_t>(n) > maxSize - bytes.size()) {
+            bytes.clear();
+            return FileReading::TooLarge;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
     }
-    return std::ferror(file.get()) == 0;
 }
 
 std::string_view TextBeforeEndOfFile(std::string_view bytes) {
@@ -75,7 +101,7 @@ std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength)
 
 bool ReadTextFileLines(const std::string &path, std::vector<std::string> &lines) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) {
+    if (ReadFileBytes(path, kMaxProblemFileSize, bytes) != FileReading::Read) {
         return false;
     }
     lines = SplitTextLines(TextToWindows1252(bytes));

@@ -11,12 +11,21 @@ namespace zolte {
 // A line keeps at most this many characters; the rest of a longer line is skipped.
 inline constexpr size_t kMaxLineLength = 255;
 
+// The largest problem file read: far more than 32767 exercises of ordinary lines. A larger file
+// is refused before it is read, so that no file can take the program's memory.
+inline constexpr size_t kMaxProblemFileSize = size_t{16} << 20;
+
 // The character sets in which a problem file may be written.
 enum class TextEncoding { CodePage850, Utf8 };
 
-// The whole content of a regular file (or of a link to one); false when it is not one (a folder,
-// a device, a pipe) or cannot be opened or read.
-bool ReadFileBytes(const std::string &path, std::string &bytes);
+enum class FileReading {
+    Read,
+    CannotRead, // missing, not a regular file (a folder, a device, a pipe), or a read error
+    TooLarge,   // more than the bytes allowed, found before reading them
+};
+
+// The whole content of a regular file (or of a link to one) of at most maxSize bytes.
+FileReading ReadFileBytes(const std::string &path, size_t maxSize, std::string &bytes);
 
 // The bytes of a file up to its first Ctrl-Z (byte 26), or all of them.
 std::string_view TextBeforeEndOfFile(std::string_view bytes);
@@ -34,7 +43,8 @@ std::string TextToWindows1252(std::string_view bytes);
 // maxLength characters.
 std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength = kMaxLineLength);
 
-// The converted lines of a text file; false when it is not a regular file or cannot be read.
+// The converted lines of a text file; false when it is not a regular file, cannot be read or is
+// larger than kMaxProblemFileSize.
 bool ReadTextFileLines(const std::string &path, std::vector<std::string> &lines);
 
 } // namespace zolte

@@ -105,22 +105,64 @@ const RefusalCase kRefusalCases[] = {
      "zolte-outils : élève refusé : l'identifiant « a\\b » contient « / » ou « \\ »"},
     {"Blank",
      {"jean pa", "Jean"},
-     "zolte-outils : élève refusé : l'identifiant « jean pa » contient un blanc ou un "
-     "caractère de contrôle"},
+     "zolte-outils : élève refusé : l'identifiant « jean pa » contient un blanc"},
+    // Control characters and bytes that are not UTF-8 are shown escaped, never raw.
     {"Tab",
      {"jean\tp", "Jean"},
-     "zolte-outils : élève refusé : l'identifiant « jean\tp » contient un blanc ou un "
-     "caractère de contrôle"},
+     "zolte-outils : élève refusé : l'identifiant « jean\\x09p » contient un caractère de "
+     "contrôle : \\x09"},
+    {"LineFeed",
+     {"jean\np", "Jean"},
+     "zolte-outils : élève refusé : l'identifiant « jean\\x0Ap » contient un caractère de "
+     "contrôle : \\x0A"},
+    {"EscapeSequence",
+     {"a\x1B[2J", "Jean"},
+     "zolte-outils : élève refusé : l'identifiant « a\\x1B[2J » contient un caractère de "
+     "contrôle : \\x1B"},
+    {"Delete",
+     {"jean\x7F", "Jean"},
+     "zolte-outils : élève refusé : l'identifiant « jean\\x7F » contient un caractère de "
+     "contrôle : \\x7F"},
+    {"C1ControlInUtf8",
+     {"jean\xC2\x9B", "Jean"},
+     "zolte-outils : élève refusé : l'identifiant « jean\\xC2\\x9B » contient un caractère de "
+     "contrôle : \\xC2\\x9B"},
+    {"IdentifierNotUtf8",
+     {"jean\xE9", "Jean"},
+     "zolte-outils : élève refusé : l'identifiant « jean\\xE9 » n'est pas un texte UTF-8 "
+     "valide : \\xE9"},
     {"ParentFolder",
      {"..", "Marie"},
-     "zolte-outils : élève refusé : l'identifiant « .. » désigne un dossier"},
+     "zolte-outils : élève refusé : l'identifiant « .. » commence par « . », qui désigne un "
+     "dossier ou cache un fichier"},
+    {"HiddenName",
+     {".marie", "Marie"},
+     "zolte-outils : élève refusé : l'identifiant « .marie » commence par « . », qui désigne un "
+     "dossier ou cache un fichier"},
     {"NameThatWindows1252Lacks",
      {"marie", "Marie ☺"},
      "zolte-outils : élève refusé : le nom « Marie ☺ » contient « ☺ », que Windows-1252 ne peut "
      "pas garder"},
     {"SecondNameNotUtf8",
      {"marie", "Marie", "Dupont\xFF"},
-     "zolte-outils : élève refusé : le nom « Dupont\xFF » n'est pas un texte UTF-8 valide"},
+     "zolte-outils : élève refusé : le nom « Dupont\\xFF » n'est pas un texte UTF-8 valide : "
+     "\\xFF"},
+    {"NameWithLineFeed",
+     {"marie", "Marie\nDupont"},
+     "zolte-outils : élève refusé : le nom « Marie\\x0ADupont » contient un caractère de "
+     "contrôle : \\x0A"},
+    {"NameWithEscapeSequence",
+     {"marie", "\x1B]0;titre\x07"},
+     "zolte-outils : élève refusé : le nom « \\x1B]0;titre\\x07 » contient un caractère de "
+     "contrôle : \\x1B"},
+    {"NameWithDelete",
+     {"marie", "Marie", "Du\x7Fpont"},
+     "zolte-outils : élève refusé : le nom « Du\\x7Fpont » contient un caractère de contrôle : "
+     "\\x7F"},
+    {"NameWithC1Control",
+     {"marie", "Marie\xC2\x85"},
+     "zolte-outils : élève refusé : le nom « Marie\\xC2\\x85 » contient un caractère de "
+     "contrôle : \\xC2\\x85"},
 };
 
 class RefusePupilTest : public testing::TestWithParam<RefusalCase> {};

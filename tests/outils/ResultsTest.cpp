@@ -87,9 +87,10 @@ TEST_F(ResultsTest, UnknownPupilIsReportedAndTheOthersShown) {
     EXPECT_EQ(Lines(run.err),
               (std::vector<std::string>{
                   "zolte-outils : « a/b » n'est pas un identifiant d'élève",
-                  "zolte-outils : aucun fichier lisible pour l'élève « personne » (personne.sco)",
-                  "zolte-outils : aucun fichier lisible pour l'élève « marie-cl » "
-                  "(marie-cl.sco)"}));
+                  "zolte-outils : aucun fichier lisible pour l'élève « personne » : personne.sco "
+                  "n'existe pas",
+                  "zolte-outils : aucun fichier lisible pour l'élève « marie-cl » : marie-cl.sco "
+                  "n'existe pas"}));
     EXPECT_EQ(Lines(run.out), (std::vector<std::string>{FolderLine()}));
 }
 

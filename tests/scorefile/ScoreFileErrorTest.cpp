@@ -84,29 +84,6 @@ TEST_P(ScoreFileErrorTest, ReportsErrorAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Rows, ScoreFileErrorTest, testing::ValuesIn(kErrorCases),
                          [](const auto &paramInfo) { return paramInfo.param.name; });
 
-// A file that opens for reading and writing but cannot be read at a position.
-TEST(ScoreFileReadFailureTest, FifoGivesIoErrorEverywhere) {
-    const TempFolder folder;
-    ASSERT_EQ(mkfifo((folder.Path() + "marie.sco").c_str(), 0600), 0);
-    const ScoreFiles files(folder.Path(), "zolte");
-    ASSERT_TRUE(files.PupilFileExists("marie"));
-
-    PupilHeader header{"left", "over", "names"};
-    ScoreRecord record{"exocalc.", "zolte", 0, 0};
-    const std::pair<std::string, IoResult> results[] = {
-        {"ReadPupilHeader", files.ReadPupilHeader("marie", header)},
-        {"ReadScoreRecord", files.ReadScoreRecord("marie", record)},
-        {"WriteScoreRecord", files.WriteScoreRecord("marie", record)},
-        {"RecordSeriesScore", files.RecordSeriesScore("marie", "exocalc.dat", 60)},
-    };
-    for (const auto &[operation, result] : results) {
-        SCOPED_TRACE(operation);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, IoErrorText("marie.sco"));
-    }
-    EXPECT_EQ(header.name1, "");
-}
-
 // A file that turns read-only between the check at start-up and the end of the series cannot be
 // opened for writing any more: nothing is recorded, and that is no error.
 TEST(ScoreFileReadOnlyTest, FileMadeReadOnlyAfterCheckIsLeftAlone) {

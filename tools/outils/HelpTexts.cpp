@@ -66,9 +66,10 @@ const char *const kCreatePupilHelp =
     "L'élève est ensuite reconnu par « zolte ID ». ZOLTE affiche NOM1, un blanc et NOM2.\n"
     "\n"
     "L'identifiant a de 1 à 8 caractères (une lettre accentuée en compte deux), sans blanc,\n"
-    "sans / ni \\. Les noms sont gardés en Windows-1252 et coupés à 20 caractères ; un nom qui\n"
-    "contient un caractère que Windows-1252 n'a pas est refusé. Un fichier qui existe déjà\n"
-    "n'est jamais remplacé.\n"
+    "sans caractère de contrôle, sans / ni \\, et ne commence pas par un point. Les noms sont\n"
+    "gardés en Windows-1252 et coupés à 20 caractères ; un nom qui contient un caractère de\n"
+    "contrôle ou un caractère que Windows-1252 n'a pas est refusé. Un fichier qui existe déjà,\n"
+    "ou un lien, n'est jamais remplacé.\n"
     "\n" DATA_FOLDER_HELP;
 
 const char *const kImportPupilsHelp =

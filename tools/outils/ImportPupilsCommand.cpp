@@ -61,8 +61,15 @@ int RunImportPupils(const CommandLine &line, ToolContext &context) {
         return Failure("le dossier des élèves " + folder->path + " n'existe pas", context);
     }
     std::string bytes;
-    if (!zolte::ReadFileBytes(csvName, bytes)) {
+    switch (zolte::ReadFileBytes(csvName, kMaxPupilImportSize, bytes)) {
+    case zolte::FileReading::Read:
+        break;
+    case zolte::FileReading::CannotRead:
         return Failure("impossible de lire " + csvName, context);
+    case zolte::FileReading::TooLarge:
+        return Failure(csvName + " dépasse " + std::to_string(kMaxPupilImportSize) +
+                           " octets : ce n'est pas la liste d'une classe",
+                       context);
     }
     ImportCount count;
     for (const ImportLine &importLine : ReadPupilImport(bytes)) {

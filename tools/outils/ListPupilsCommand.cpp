@@ -1,10 +1,12 @@
 #include "Commands.h"
 #include "DataFolder.h"
 #include "HelpTexts.h"
-#include "PupilFileCreation.h"
 #include "PupilFolder.h"
+#include "PupilId.h"
+#include "ScoreFile.h"
 #include "ScoreFileContents.h"
 #include "ScoreFileDamage.h"
+#include "ScoreFileReadingText.h"
 #include "TerminalText.h"
 #include "TextTable.h"
 #include "Usage.h"
@@ -13,7 +15,7 @@ namespace {
 
 // Why the player could not identify the pupil by this file; empty when it can.
 std::string PlayerCannotIdentify(const zolte::ScoreFiles &scoreFiles, const std::string &id) {
-    if (zolte::CheckPupilId(id) != zolte::PupilIdProblem::None) {
+    if (!zolte::CheckPupilId(id).Ok()) {
         return "ZOLTE ne peut pas reconnaître cet identifiant";
     }
     if (!scoreFiles.PupilFileExists(id)) {
@@ -64,16 +66,19 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
                      {"Résultats", TextTable::Align::Right},
                      {"Remarque"}});
     for (const std::string &id : *ids) {
+        const std::string shownId = EscapedUtf8(id);
         zolte::ScoreFileContents contents;
-        if (!zolte::ReadScoreFileContents(folder->path + id + ".sco", contents)) {
-            table.AddRow({id, "", "", "", "fichier illisible"});
+        const zolte::ScoreFileReading reading = zolte::ReadScoreFileContents(
+            folder->path, id + std::string(zolte::kScoreFileExtension), contents);
+        if (reading != zolte::ScoreFileReading::Read) {
+            table.AddRow({shownId, "", "", "", ScoreFileReadingText(reading, shownId + ".sco")});
             continue;
         }
         std::vector<std::string> remarks = ScoreFileDamage(contents);
         if (const std::string cannot = PlayerCannotIdentify(scoreFiles, id); !cannot.empty()) {
             remarks.push_back(cannot);
         }
-        table.AddRow({id, ToTerminal(contents.header.name1), ToTerminal(contents.header.name2),
+        table.AddRow({shownId, ToTerminal(contents.header.name1), ToTerminal(contents.header.name2),
                       std::to_string(contents.records.size()), Joined(remarks)});
     }
     table.Print(context.out);

@@ -2,16 +2,14 @@
 #include "CsvLine.h"
 #include "DataFolder.h"
 #include "HelpTexts.h"
-#include "PupilFileCreation.h"
 #include "PupilFolder.h"
+#include "PupilId.h"
 #include "PupilResults.h"
 #include "TerminalText.h"
 #include "TextTable.h"
 #include "Usage.h"
 
 namespace {
-
-constexpr size_t kPupilIdLength = 8;
 
 // The pupils named on the command line, each cut to 8 characters as the player cuts it, or
 // all of the folder's; a pupil without a readable file is reported and left out. Damaged score
@@ -22,11 +20,12 @@ bool GatherResults(const CommandLine &line, const std::string &folder, bool hist
     std::vector<std::string> ids;
     if (line.words.size() > 1) {
         for (size_t i = 1; i < line.words.size(); ++i) {
-            const std::string id = line.words[i].substr(0, kPupilIdLength);
-            if (zolte::CheckPupilId(id) == zolte::PupilIdProblem::None) {
+            const std::string id = line.words[i].substr(0, zolte::kPupilIdLength);
+            if (zolte::CheckPupilId(id).Ok()) {
                 ids.push_back(id);
             } else {
-                Failure("« " + line.words[i] + " » n'est pas un identifiant d'élève", context);
+                Failure("« " + EscapedUtf8(line.words[i]) + " » n'est pas un identifiant d'élève",
+                        context);
                 allRead = false;
             }
         }
@@ -65,10 +64,10 @@ void PrintTable(const std::vector<PupilResults> &results, std::ostream &out) {
         const zolte::PupilHeader &header = pupil.contents.header;
         const std::string name = ToTerminal(header.name1 + ' ' + header.name2);
         if (pupil.contents.records.empty()) {
-            table.AddRow({pupil.id, name, "aucun résultat"});
+            table.AddRow({pupil.shownId, name, "aucun résultat"});
         }
         for (const zolte::ScoreRecord &record : pupil.contents.records) {
-            table.AddRow({pupil.id, name, ToTerminal(record.exerciseFile),
+            table.AddRow({pupil.shownId, name, ToTerminal(record.exerciseFile),
                           ToTerminal(record.programName), std::to_string(record.runCount),
                           std::to_string(record.bestScore)});
         }
@@ -83,7 +82,7 @@ void PrintCsv(const std::vector<PupilResults> &results, std::ostream &out) {
                kSeparator)
         << '\n';
     for (const PupilResults &pupil : results) {
-        const std::vector<std::string> names{pupil.id, ToTerminal(pupil.contents.header.name1),
+        const std::vector<std::string> names{pupil.shownId, ToTerminal(pupil.contents.header.name1),
                                              ToTerminal(pupil.contents.header.name2)};
         if (pupil.contents.records.empty()) {
             out << zolte::JoinCsvLine({names[0], names[1], names[2], "", "", "", ""}, kSeparator)
@@ -113,7 +112,8 @@ void PrintHistoryTable(const std::vector<PupilResults> &results, std::ostream &o
                      {"Durée (s)", TextTable::Align::Right}});
     for (const PupilResults &pupil : results) {
         for (const zolte::JournalEntry &entry : pupil.journal.entries) {
-            table.AddRow({pupil.id, entry.dateTime, entry.problemFile, entry.program,
+            table.AddRow({pupil.shownId, EscapedUtf8(entry.dateTime),
+                          EscapedUtf8(entry.problemFile), EscapedUtf8(entry.program),
                           std::to_string(entry.score), std::to_string(entry.exercises),
                           std::to_string(entry.firstTry), std::to_string(entry.afterWrongAnswers),
                           std::to_string(entry.revealed), std::to_string(entry.durationSeconds)});
@@ -131,10 +131,11 @@ void PrintHistoryCsv(const std::vector<PupilResults> &results, std::ostream &out
     for (const PupilResults &pupil : results) {
         for (const zolte::JournalEntry &entry : pupil.journal.entries) {
             out << zolte::JoinCsvLine(
-                       {pupil.id, entry.dateTime, entry.problemFile, entry.program,
-                        std::to_string(entry.score), std::to_string(entry.exercises),
-                        std::to_string(entry.firstTry), std::to_string(entry.afterWrongAnswers),
-                        std::to_string(entry.revealed), std::to_string(entry.durationSeconds)},
+                       {pupil.shownId, EscapedUtf8(entry.dateTime), EscapedUtf8(entry.problemFile),
+                        EscapedUtf8(entry.program), std::to_string(entry.score),
+                        std::to_string(entry.exercises), std::to_string(entry.firstTry),
+                        std::to_string(entry.afterWrongAnswers), std::to_string(entry.revealed),
+                        std::to_string(entry.durationSeconds)},
                        kSeparator)
                 << '\n';
         }

@@ -1,7 +1,9 @@
 #include "NewPupil.h"
 
+#include "ControlCharacter.h"
 #include "PupilFileCreation.h"
 #include "TerminalText.h"
+#include "Utf8Text.h"
 
 #include <filesystem>
 #include <optional>
@@ -9,27 +11,30 @@
 
 namespace {
 
-constexpr size_t kNameWidth = 20;
-
 std::string Quoted(const std::string &text) {
     return "« " + text + " »";
 }
 
-std::string IdProblemText(zolte::PupilIdProblem problem, const std::string &id) {
-    switch (problem) {
+std::string IdProblemText(const zolte::PupilIdCheck &check, const std::string &id) {
+    const std::string named = "l'identifiant " + Quoted(EscapedUtf8(id));
+    const std::string character = EscapedUtf8(check.character);
+    switch (check.problem) {
     case zolte::PupilIdProblem::None:
         break;
     case zolte::PupilIdProblem::Empty:
         return "l'identifiant est vide";
     case zolte::PupilIdProblem::TooLong:
-        return "l'identifiant " + Quoted(id) +
-               " dépasse 8 caractères (une lettre accentuée en compte deux)";
+        return named + " dépasse 8 caractères (une lettre accentuée en compte deux)";
+    case zolte::PupilIdProblem::ControlCharacter:
+        return named + " contient un caractère de contrôle : " + character;
     case zolte::PupilIdProblem::FolderSign:
-        return "l'identifiant " + Quoted(id) + " contient « / » ou « \\ »";
+        return named + " contient « / » ou « \\ »";
+    case zolte::PupilIdProblem::LeadingDot:
+        return named + " commence par « . », qui désigne un dossier ou cache un fichier";
     case zolte::PupilIdProblem::Blank:
-        return "l'identifiant " + Quoted(id) + " contient un blanc ou un caractère de contrôle";
-    case zolte::PupilIdProblem::DotName:
-        return "l'identifiant " + Quoted(id) + " désigne un dossier";
+        return named + " contient un blanc";
+    case zolte::PupilIdProblem::NotUtf8:
+        return named + " n'est pas un texte UTF-8 valide : " + character;
     }
     return {};
 }
@@ -38,6 +43,10 @@ std::string IdProblemText(zolte::PupilIdProblem problem, const std::string &id) 
 
 std::string PupilFileExistsText(const std::string &path) {
     return "le fichier " + path + " existe déjà ; il reste tel quel";
+}
+
+std::string NotRegularFileText(const std::string &path) {
+    return path + " n'est pas un fichier ordinaire ; il reste tel quel";
 }
 
 namespace {
@@ -50,6 +59,8 @@ std::string CreationFailureText(zolte::PupilFileCreation failure, const std::str
         break;
     case zolte::PupilFileCreation::AlreadyExists:
         return PupilFileExistsText(path);
+    case zolte::PupilFileCreation::NotRegular:
+        return NotRegularFileText(path);
     case zolte::PupilFileCreation::NoFolder:
         return "le dossier des élèves " + folder + " n'existe pas";
     case zolte::PupilFileCreation::NotAllowed:
@@ -60,25 +71,41 @@ std::string CreationFailureText(zolte::PupilFileCreation failure, const std::str
     return {};
 }
 
+// Why a name in UTF-8 cannot be kept, naming the wrong character; empty when it can.
+std::string NameProblem(std::string_view name) {
+    size_t length = 1;
+    for (size_t pos = 0; pos < name.size(); pos += length) {
+        char32_t codePoint = 0;
+        if (!zolte::DecodeUtf8At(name, pos, codePoint, length)) {
+            return "n'est pas un texte UTF-8 valide : " +
+                   EscapedByte(static_cast<uint8_t>(name[pos]));
+        }
+        if (zolte::IsControlCodePoint(codePoint)) {
+            return "contient un caractère de contrôle : " + EscapedUtf8(name.substr(pos, length));
+        }
+    }
+    const FileText text = ToFileText(name);
+    if (!text.ok) {
+        return "contient " + Quoted(text.lacking) + ", que Windows-1252 ne peut pas garder";
+    }
+    return {};
+}
+
 // The Windows-1252 form of a name, cut to its field; none, with the refusal, when it cannot be
 // kept.
 std::optional<std::string> FileName(const std::string &name, NewPupilOutcome &outcome) {
-    const FileText text = ToFileText(name);
-    if (!text.ok && text.lacking.empty()) {
-        outcome.refusal = "le nom " + Quoted(name) + " n'est pas un texte UTF-8 valide";
+    if (const std::string problem = NameProblem(name); !problem.empty()) {
+        outcome.refusal = "le nom " + Quoted(EscapedUtf8(name)) + ' ' + problem;
         return std::nullopt;
     }
-    if (!text.ok) {
-        outcome.refusal = "le nom " + Quoted(name) + " contient " + Quoted(text.lacking) +
-                          ", que Windows-1252 ne peut pas garder";
-        return std::nullopt;
+    const std::string windows1252 = ToFileText(name).windows1252;
+    if (windows1252.size() <= static_cast<size_t>(zolte::kNameWidth)) {
+        return windows1252;
     }
-    if (text.windows1252.size() <= kNameWidth) {
-        return text.windows1252;
-    }
-    const std::string cut = text.windows1252.substr(0, kNameWidth);
-    outcome.notes.push_back("le nom " + Quoted(name) +
-                            " est coupé à 20 caractères : " + Quoted(ToTerminal(cut)));
+    const std::string cut = windows1252.substr(0, zolte::kNameWidth);
+    outcome.notes.push_back("le nom " + Quoted(name) + " est coupé à " +
+                            std::to_string(zolte::kNameWidth) +
+                            " caractères : " + Quoted(ToTerminal(cut)));
     return cut;
 }
 
@@ -88,9 +115,9 @@ namespace {
 
 // The header of the entry's file, or none with the refusal in the outcome.
 std::optional<zolte::PupilHeader> CheckedHeader(const PupilEntry &entry, NewPupilOutcome &outcome) {
-    const zolte::PupilIdProblem problem = zolte::CheckPupilId(entry.id);
-    if (problem != zolte::PupilIdProblem::None) {
-        outcome.refusal = IdProblemText(problem, entry.id);
+    const zolte::PupilIdCheck check = zolte::CheckNewPupilId(entry.id);
+    if (!check.Ok()) {
+        outcome.refusal = IdProblemText(check, entry.id);
         return std::nullopt;
     }
     const std::optional<std::string> name1 = FileName(entry.name1, outcome);
@@ -109,18 +136,22 @@ std::optional<zolte::PupilHeader> CheckedHeader(const PupilEntry &entry, NewPupi
 
 NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &entry) {
     NewPupilOutcome outcome;
-    outcome.path = dataFolder + entry.id + ".sco";
+    outcome.path = dataFolder + EscapedUtf8(entry.id) + ".sco";
     if (!CheckedHeader(entry, outcome)) {
         return outcome;
     }
     std::error_code error;
-    const auto status = std::filesystem::symlink_status(outcome.path, error);
+    const auto status =
+        std::filesystem::symlink_status(dataFolder + zolte::ScoreFileName(entry.id), error);
     if (!std::filesystem::is_directory(dataFolder, error)) {
         outcome.refusal =
             CreationFailureText(zolte::PupilFileCreation::NoFolder, dataFolder, outcome.path);
-    } else if (std::filesystem::exists(status)) {
+    } else if (std::filesystem::is_regular_file(status)) {
         outcome.refusal =
             CreationFailureText(zolte::PupilFileCreation::AlreadyExists, dataFolder, outcome.path);
+    } else if (std::filesystem::exists(status)) {
+        outcome.refusal =
+            CreationFailureText(zolte::PupilFileCreation::NotRegular, dataFolder, outcome.path);
     }
     if (!outcome.refusal.empty()) {
         outcome.notes.clear();
@@ -130,7 +161,7 @@ NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &e
 
 NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry) {
     NewPupilOutcome outcome;
-    outcome.path = dataFolder + entry.id + ".sco";
+    outcome.path = dataFolder + EscapedUtf8(entry.id) + ".sco";
     const std::optional<zolte::PupilHeader> header = CheckedHeader(entry, outcome);
     if (!header) {
         return outcome;

@@ -26,6 +26,9 @@ NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &
 // The refusal of a pupil whose score file is already there.
 std::string PupilFileExistsText(const std::string &path);
 
+// The refusal of a pupil whose score file's name is taken by a link, a folder or a FIFO.
+std::string NotRegularFileText(const std::string &path);
+
 // What CreateNewPupil would say now, without writing anything: the refusal, or none with the
 // notes (created stays false).
 NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &entry);

@@ -1,12 +1,14 @@
 #include "PupilFolder.h"
 
+#include "PupilId.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-const std::string kScoreFileExtension = ".sco";
+const std::string kScoreFileExtension(zolte::kScoreFileExtension);
 
 } // namespace
 
@@ -24,8 +26,9 @@ std::optional<std::vector<std::string>> PupilIdsIn(const std::string &folder) {
     std::vector<std::string> ids;
     for (const auto &entry : entries) {
         const std::string name = entry.path().filename().string();
-        if (name.size() > kScoreFileExtension.size() && name.ends_with(kScoreFileExtension) &&
-            !entry.is_directory(error)) {
+        // Whatever has the name, a link or a folder too: the commands say why it is no
+        // pupil's file.
+        if (name.size() > kScoreFileExtension.size() && name.ends_with(kScoreFileExtension)) {
             ids.push_back(name.substr(0, name.size() - kScoreFileExtension.size()));
         }
     }

@@ -8,8 +8,8 @@
 
 bool IsFolder(const std::string &path);
 
-// The names before ".sco" of the folder's files that end with it, in byte order; none when the
-// folder cannot be read.
+// The names before ".sco" of the folder's entries that end with it (files or not), in byte order;
+// none when the folder cannot be read.
 std::optional<std::vector<std::string>> PupilIdsIn(const std::string &folder);
 
 #endif

@@ -3,6 +3,7 @@
 #include "CsvLine.h"
 #include "TerminalText.h"
 #include "TextReading.h"
+#include "Utf16Text.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -12,15 +13,19 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The CSV text in UTF-8: as it stands when it is UTF-8 (plain ASCII among it), else read as
-// Windows-1252, in which a spreadsheet of the installation writes.
+// The CSV text in UTF-8: decoded from UTF-16 when it begins with that byte order mark (a
+// spreadsheet's "Unicode text"); as it stands when it is UTF-8 (plain ASCII among it); else read
+// as Windows-1252, in which a spreadsheet of the installation writes.
 std::string CsvTextInUtf8(std::string_view bytes) {
+    if (zolte::StartsWithUtf16ByteOrderMark(bytes)) {
+        return zolte::Utf16ToUtf8(bytes);
+    }
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
     const bool ascii = std::all_of(bytes.begin(), bytes.end(),
                                    [](char c) { return static_cast<uint8_t>(c) < 0x80; });
-    return ascii || zolte::IsMultiByteUtf8(bytes) ? std::string(bytes) : ToTerminal(bytes);
+    return ascii || zolte::IsMultiByteUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
 std::string Trimmed(const std::string &text) {

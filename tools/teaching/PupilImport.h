@@ -16,8 +16,12 @@ struct ImportLine {
     std::string refusal;             // why, in French
 };
 
-// The lines of the file's bytes (UTF-8, with or without its byte-order mark, or Windows-1252)
-// that name a pupil or are refused; blank lines and a first title line are left out.
+// Far more than the lines of a class, or of a whole school: a larger file is refused unread.
+inline constexpr size_t kMaxPupilImportSize = size_t{1} << 20;
+
+// The lines of the file's bytes (UTF-8, with or without its byte-order mark, UTF-16 with its
+// byte-order mark, or Windows-1252) that name a pupil or are refused; blank lines and a first
+// title line are left out.
 std::vector<ImportLine> ReadPupilImport(std::string_view bytes);
 
 // One line of the preview: what importing would do with it.

@@ -11,7 +11,8 @@
 #include <vector>
 
 struct PupilResults {
-    std::string id;
+    std::string id;      // as the folder names it
+    std::string shownId; // to show: control characters and bytes that are not UTF-8 escaped
     bool scoreFileRead = false;
     zolte::ScoreFileContents contents;
     std::vector<std::string> scoreFileProblems; // in French

@@ -1,15 +1,62 @@
 #include "TerminalText.h"
 
+#include "ControlCharacter.h"
 #include "Utf8Text.h"
 #include "Windows1252.h"
 
+namespace {
+
+std::string EscapedBytes(std::string_view bytes) {
+    std::string escaped;
+    for (const char c : bytes) {
+        escaped += EscapedByte(static_cast<uint8_t>(c));
+    }
+    return escaped;
+}
+
+} // namespace
+
 std::string ToTerminal(std::string_view windows1252) {
+    std::string utf8;
+    utf8.reserve(windows1252.size());
+    for (const char c : windows1252) {
+        const char32_t codePoint = zolte::Windows1252ToUnicode(static_cast<uint8_t>(c));
+        utf8 += zolte::IsControlCodePoint(codePoint) ? EscapedByte(static_cast<uint8_t>(c))
+                                                     : CodePointToTerminal(codePoint);
+    }
+    return utf8;
+}
+
+std::string Windows1252ToUtf8(std::string_view windows1252) {
     std::string utf8;
     utf8.reserve(windows1252.size());
     for (const char c : windows1252) {
         utf8 += CodePointToTerminal(zolte::Windows1252ToUnicode(static_cast<uint8_t>(c)));
     }
     return utf8;
+}
+
+std::string EscapedUtf8(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    size_t length = 1;
+    for (size_t pos = 0; pos < text.size(); pos += length) {
+        char32_t codePoint = 0;
+        if (!zolte::DecodeUtf8At(text, pos, codePoint, length)) {
+            length = 1;
+            shown += EscapedByte(static_cast<uint8_t>(text[pos]));
+        } else if (zolte::IsControlCodePoint(codePoint)) {
+            shown += EscapedBytes(text.substr(pos, length));
+        } else {
+            shown += text.substr(pos, length);
+        }
+    }
+    return shown;
+}
+
+std::string EscapedByte(uint8_t byte) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
 std::string CodePointToTerminal(char32_t c) {

@@ -1,12 +1,25 @@
-// Texts between the terminal, which speaks UTF-8, and the files, which hold Windows-1252.
+// Texts between the terminal, which speaks UTF-8, and the files, which hold Windows-1252. What
+// is shown from a file or from a line that was refused carries no control character to the
+// terminal: each of its bytes is shown as \xNN, as is a byte that is not UTF-8.
 #ifndef ZOLTE_TEACHING_TERMINALTEXT_H
 #define ZOLTE_TEACHING_TERMINALTEXT_H
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// The UTF-8 form of Windows-1252 bytes.
+// The UTF-8 form of Windows-1252 bytes, to show: control characters as \xNN.
 std::string ToTerminal(std::string_view windows1252);
+
+// The UTF-8 form of Windows-1252 bytes, every character kept.
+std::string Windows1252ToUtf8(std::string_view windows1252);
+
+// A text meant to be UTF-8 (a file name, a field of a CSV file), to show: its control characters
+// and the bytes that start no valid sequence as \xNN.
+std::string EscapedUtf8(std::string_view text);
+
+// A byte as \xNN, with two upper-case hexadecimal digits.
+std::string EscapedByte(uint8_t byte);
 
 // The UTF-8 form of one code point.
 std::string CodePointToTerminal(char32_t codePoint);
