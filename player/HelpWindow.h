@@ -3,7 +3,10 @@
 #ifndef ZOLTE_HELPWINDOW_H
 #define ZOLTE_HELPWINDOW_H
 
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 class QTextBrowser;
 
@@ -22,8 +25,13 @@ class HelpWindow : public QWidget {
 
     QTextBrowser *Browser() const { return browser_; }
 
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
   private:
     QTextBrowser *browser_;
+    // Where the window stood when it was last closed.
+    std::optional<QPoint> placeKept_;
 };
 
 #endif

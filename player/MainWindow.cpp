@@ -5,6 +5,7 @@
 #include "SettingsFile.h"
 #include "Startup.h"
 #include "WindowFonts.h"
+#include "WindowRoles.h"
 #include "WindowServices.h"
 #include "WindowZoom.h"
 #include "Windows1252Text.h"
@@ -94,8 +95,10 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     : QWidget(parent, Qt::Window), services_(services), series_(*this, generator) {
     setWindowTitle(QStringLiteral("ZOLTE"));
     setWindowIcon(QIcon(QStringLiteral(":/zolte/zolte.svg")));
-    // A fixed dialog frame: no resizing, no minimise or maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    InstallWindowRoles();
+    // A fixed dialog frame: no resizing, no minimise or maximise box. A dialog, not a plain
+    // window, so that window managers offer neither.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(561, 352);
     setFont(SansSerifFont(13));

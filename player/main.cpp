@@ -3,10 +3,17 @@
 #include "DesktopServices.h"
 #include "MainWindow.h"
 #include "PlayOrder.h"
+#include "QtTranslations.h"
+#include "TerminalRequest.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,14 +27,35 @@ QString HelpFilePath() {
     return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
 }
 
+// Prints what a lone --help or --version asks for; false when the command line asks for none.
+bool AnswerOnTerminal(int argc, char *argv[]) {
+    const std::vector<std::string> parameters(argv + std::min(argc, 1), argv + argc);
+    switch (zolte::TerminalRequestOf(parameters)) {
+    case zolte::TerminalRequest::Usage:
+        std::fputs(zolte::UsageText().c_str(), stdout);
+        return true;
+    case zolte::TerminalRequest::Version:
+        std::fputs(zolte::VersionText(ZOLTE_VERSION).c_str(), stdout);
+        return true;
+    case zolte::TerminalRequest::None:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Before any window system is reached, so that it works on a bare terminal too.
+    if (AnswerOnTerminal(argc, argv)) {
+        return 0;
+    }
     // Seeded once, from the clock: every load of a problem file draws a new order from it.
     zolte::OrderGenerator generator = zolte::ClockSeededGenerator();
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOLTE"));
+    InstallQtFrenchTranslations(application);
     DesktopServices services(HelpFilePath());
 
     // Qt has taken its own options out of the arguments; every other one is a parameter, a

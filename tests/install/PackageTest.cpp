@@ -54,6 +54,7 @@ std::vector<FieldCase> FieldCases() {
         {"NeedsCLibrary", "Depends", "libc6", false},
         {"NeedsCxxLibrary", "Depends", "libstdc++6", false},
         {"NeedsQtPlatformPlugins", "Depends", "qt6-qpa-plugins", false},
+        {"NeedsQtFrenchTranslations", "Depends", "qt6-translations-l10n", false},
     };
     if (ZOLTE_INSTALLED) {
         cases.push_back({"NeedsQtWidgets", "Depends", "libqt6widgets6", false});

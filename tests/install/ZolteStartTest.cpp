@@ -55,4 +55,39 @@ TEST(ZolteStartTest, RunsFromAnotherFolder) {
     EXPECT_EQ(result.err.find("rror"), std::string::npos) << Describe(request, result);
 }
 
+struct TerminalCase {
+    const char *name;
+    const char *option;
+    std::string output; // the start of what is printed
+};
+
+void PrintTo(const TerminalCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ZolteTerminalTest : public testing::TestWithParam<TerminalCase> {};
+
+// Printed and done, without a window: with no display at all, a window would fail.
+TEST_P(ZolteTerminalTest, PrintsAndExitsWithoutWindow) {
+    const TerminalCase &row = GetParam();
+    ProcessRequest request = PlayerRequest(PupilFolder(std::string("player-") + row.name));
+    request.command.push_back(row.option);
+    request.environment["QT_QPA_PLATFORM"] = "xcb";
+    request.environment["DISPLAY"] = "";
+    request.environment["WAYLAND_DISPLAY"] = "";
+    const ProcessResult result = RunProcess(request);
+    EXPECT_EQ(result.status, 0) << Describe(request, result);
+    EXPECT_EQ(result.out.rfind(row.output, 0), 0u) << Describe(request, result);
+    EXPECT_EQ(result.out.back(), '\n') << Describe(request, result);
+    EXPECT_TRUE(result.err.empty()) << Describe(request, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ZolteTerminalTest,
+    testing::Values(TerminalCase{"Help", "--help", "Utilisation : zolte"},
+                    TerminalCase{"ShortHelp", "-h", "Utilisation : zolte"},
+                    TerminalCase{"Version", "--version",
+                                 std::string("zolte ") + PROJECT_VERSION_TEXT + "\n"}),
+    [](const testing::TestParamInfo<TerminalCase> &paramInfo) { return paramInfo.param.name; });
+
 } // namespace

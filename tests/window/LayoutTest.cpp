@@ -74,6 +74,7 @@ TEST_F(WindowTest, WindowHasFixedDialogFrame) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("ZOLTE"));
     EXPECT_EQ(form.size(), QSize(561, 352));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0, 128, 255));
