@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "CalculationSheet.h"
+#include "InstallationSetting.h"
 #include "ObjectNames.h"
-#include "SettingsFile.h"
 #include "Startup.h"
 #include "WindowFonts.h"
 #include "WindowRoles.h"
@@ -23,7 +23,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QToolButton>
 
@@ -45,18 +44,6 @@ QString WithLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-// The installation folder named by the shared settings file, which lives in the user's or the
-// system's configuration folders; empty when the file or the key is missing.
-std::string InstallationFolder() {
-    const QString path = QStandardPaths::locate(QStandardPaths::GenericConfigLocation,
-                                                QString::fromLatin1(zolte::kSettingsFileName));
-    if (path.isEmpty()) {
-        return {};
-    }
-    return zolte::ReadProfileString(SystemBytes(path), zolte::kSettingsSection, zolte::kSettingsKey,
-                                    {});
 }
 
 void SetTextColour(QWidget *widget, const QColor &colour) {
@@ -305,7 +292,9 @@ void MainWindow::Initialise(const LaunchArguments &startup) {
     palette.setColor(QPalette::Window, kWindowColour);
     setPalette(palette);
 
-    dataFolder_ = zolte::DataFolderFor(InstallationFolder(), SystemBytes(startup.programFilePath));
+    dataFolder_ =
+        zolte::DataFolderFor(zolte::ReadInstallationSetting(zolte::ProcessEnvironment).folder,
+                             SystemBytes(startup.programFilePath));
     scoreFiles_ = std::make_unique<zolte::ScoreFiles>(dataFolder_, zolte::RunningProgramName());
     std::vector<std::string> parameters;
     for (const QString &parameter : startup.parameters) {

@@ -1,10 +1,14 @@
 #include "SettingsFile.h"
 
-#include <fstream>
+#include "TextReading.h"
+#include "Utf16Text.h"
+
 #include <sstream>
 
 namespace zolte {
 namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -71,15 +75,23 @@ std::string ProfileString(const std::string &iniText, const std::string &section
     return fallback;
 }
 
+std::string SettingsText(std::string_view bytes) {
+    if (StartsWithUtf16ByteOrderMark(bytes)) {
+        return Utf16ToUtf8(bytes);
+    }
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    return std::string(bytes);
+}
+
 std::string ReadProfileString(const std::string &path, const std::string &section,
                               const std::string &key, const std::string &fallback) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string bytes;
+    if (ReadFileBytes(path, kMaxSettingsFileSize, bytes) != FileReading::Read) {
         return fallback;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ProfileString(text.str(), section, key, fallback);
+    return ProfileString(SettingsText(bytes), section, key, fallback);
 }
 
 } // namespace zolte

@@ -178,5 +178,33 @@ TEST_P(DataFolderTest, SaysWhichFolderItUses) {
 INSTANTIATE_TEST_SUITE_P(Choices, DataFolderTest, testing::ValuesIn(kFolderCases),
                          [](const auto &paramInfo) { return paramInfo.param.name; });
 
+// A value with a control character counts as missing, as the player takes it, and the tool says
+// so with the file and the key, the character escaped.
+TEST(RefusedDossierTest, IsReportedAndTheProgramFolderUsed) {
+    const struct {
+        const char *name;
+        std::string value;
+        std::string shown;
+    } rows[] = {{"Nul", std::string("{T}/ecole\0/autre", 16), "\\x00"},
+                {"Tab", "{T}/ec\tole", "\\x09"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const TempFolder temp;
+        const std::string t = temp.Path().substr(0, temp.Path().size() - 1);
+        temp.Write("user/selmanto.ini",
+                   "[Installation]\nDossier=" + Replaced(row.value, "{T}", t) + "\n");
+        std::filesystem::create_directories(temp.Path() + "bin");
+        const ToolRun run =
+            RunTool({"eleves"}, {{"XDG_CONFIG_HOME", t + "/user"}}, t + "/bin/zolte-outils");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "zolte-outils : " + t +
+                               "/user/selmanto.ini : la valeur de Dossier dans [Installation] "
+                               "contient un caractère de contrôle (" +
+                               row.shown + ") ; elle est ignorée, comme ZOLTE l'ignore\n");
+        EXPECT_EQ(Lines(run.out).front(),
+                  "Dossier des élèves : " + t + "/bin/ (dossier du programme)");
+    }
+}
+
 } // namespace
 } // namespace outils::test

@@ -124,6 +124,54 @@ INSTANTIATE_TEST_SUITE_P(
                     DataFolderCase{"NoSettingsGivesProgramFolder", false, "prog", "prog/", true}),
     [](const testing::TestParamInfo<DataFolderCase> &paramInfo) { return paramInfo.param.name; });
 
+// The settings file as editors save it: the window finds the installation folder behind a UTF-8
+// byte order mark and in UTF-16, and takes a value with a NUL byte for none at all, rather than
+// the folder that the cut path would name.
+struct SavedSettingsCase {
+    const char *name;
+    std::string (*settings)(const std::string &dossier);
+    QString dataFolder;
+};
+
+void PrintTo(const SavedSettingsCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+std::string WithUtf8Mark(const std::string &dossier) {
+    return "\xEF\xBB\xBF[Installation]\r\nDossier=" + dossier + "\r\n";
+}
+
+std::string InUtf16(const std::string &dossier) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : "[Installation]\r\nDossier=" + dossier + "\r\n") {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+std::string WithNul(const std::string &dossier) {
+    return "[Installation]\nDossier=" + dossier + std::string(1, '\0') + "/autre\n";
+}
+
+class SavedSettingsWindowTest : public WindowTest,
+                                public testing::WithParamInterface<SavedSettingsCase> {};
+
+TEST_P(SavedSettingsWindowTest, FindsTheFolderMeant) {
+    const SavedSettingsCase &row = GetParam();
+    WriteSettings(row.settings(SystemPath("ecole")));
+    EXPECT_EQ(Start().DataFolder(), SystemPath(row.dataFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SavedSettingsWindowTest,
+                         testing::Values(SavedSettingsCase{"Utf8ByteOrderMark", WithUtf8Mark,
+                                                           "ecole/Exer6/"},
+                                         SavedSettingsCase{"Utf16", InUtf16, "ecole/Exer6/"},
+                                         SavedSettingsCase{"NulInValue", WithNul, "prog/"}),
+                         [](const testing::TestParamInfo<SavedSettingsCase> &paramInfo) {
+                             return paramInfo.param.name;
+                         });
+
 TEST_F(WindowTest, SettingsWithoutDossierGiveProgramFolder) {
     WriteSettings("[Installation]\nAutre=/srv\n");
     EXPECT_EQ(Start().DataFolder(), SystemPath("prog/"));

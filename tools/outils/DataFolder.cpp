@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include "InstallationDataFolder.h"
+#include "TerminalText.h"
 
 #include <filesystem>
 #include <system_error>
@@ -26,6 +27,13 @@ std::optional<DataFolder> FindDataFolder(const CommandLine &line, const ToolCont
     }
     const std::optional<InstallationDataFolder> found =
         FindInstallationDataFolder(context.environment, context.programPath);
+    if (found && !found->refusedIn.empty()) {
+        context.err << "zolte-outils : " << found->refusedIn
+                    << " : la valeur de Dossier dans [Installation] contient un caractère de "
+                       "contrôle ("
+                    << EscapedUtf8(found->refusedCharacter)
+                    << ") ; elle est ignorée, comme ZOLTE l'ignore\n";
+    }
     if (!found) {
         context.err << "zolte-outils : le dossier des élèves est introuvable ; "
                        "donnez-le avec --dossier DOSSIER\n";

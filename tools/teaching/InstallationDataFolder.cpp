@@ -1,20 +1,23 @@
 #include "InstallationDataFolder.h"
 
-#include "SettingsFile.h"
+#include "InstallationSetting.h"
 #include "Startup.h"
 
 std::optional<InstallationDataFolder>
 FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
                            const std::string &programPath) {
-    const std::string settings =
-        zolte::LocateConfigurationFile(zolte::kSettingsFileName, environment);
-    const std::string installation =
-        settings.empty()
-            ? std::string()
-            : zolte::ReadProfileString(settings, zolte::kSettingsSection, zolte::kSettingsKey, {});
-    const std::string path = zolte::DataFolderFor(installation, programPath);
-    if (path.empty()) {
+    const zolte::InstallationSetting setting = zolte::ReadInstallationSetting(environment);
+    InstallationDataFolder found;
+    found.path = zolte::DataFolderFor(setting.folder, programPath);
+    if (!setting.folder.empty()) {
+        found.settingsFile = setting.settingsFile;
+    }
+    if (setting.Refused()) {
+        found.refusedIn = setting.settingsFile;
+        found.refusedCharacter = setting.refusedCharacter;
+    }
+    if (found.path.empty()) {
         return std::nullopt;
     }
-    return InstallationDataFolder{path, installation.empty() ? std::string() : settings};
+    return found;
 }

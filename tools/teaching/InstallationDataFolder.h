@@ -11,9 +11,13 @@
 struct InstallationDataFolder {
     std::string path;         // ends with '/'
     std::string settingsFile; // the settings file that named it; empty for the program's folder
+    // When the settings file's value was refused for a control character: that file, and the
+    // character's bytes; the folder is then the program's.
+    std::string refusedIn;
+    std::string refusedCharacter;
 };
 
-// None when neither the settings nor the program's path give a folder.
+// None when neither the settings nor the program's path give a folder (a refused value aside).
 std::optional<InstallationDataFolder>
 FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
                            const std::string &programPath);
