@@ -23,6 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # loads at run time, must be named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# The voice that reads the statements aloud: without these the program runs all the same, its
+# reading button disabled.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng")
 # The package provides libformix.so.1 for other programs and triggers ldconfig.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 

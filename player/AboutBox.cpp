@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "ObjectNames.h"
+#include "VoiceSettingsDialog.h"
 #include "WindowFonts.h"
 #include "WindowZoom.h"
 
@@ -68,6 +69,12 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     okButton_->setFocus();
 
+    // Beside OK, so that the box keeps its frame and its button where they were.
+    voiceButton_ = new QPushButton(QStringLiteral("&Voix..."), this);
+    voiceButton_->setGeometry(204, 186, 77, 27);
+    voiceButton_->setAccessibleName(QStringLiteral("Lecture à voix haute"));
+    connect(voiceButton_, &QPushButton::clicked, this, &AboutBox::ShowVoiceSettings);
+
     SetObjectNames({
         {frame_, "frame"},
         {programIcon_, "programIcon"},
@@ -76,7 +83,15 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
         {audience_, "audience"},
         {comments_, "comments"},
         {okButton_, "okButton"},
+        {voiceButton_, "voiceButton"},
     });
     // It follows the zoom of the window that shows it.
     new WindowZoom(this);
+}
+
+void AboutBox::ShowVoiceSettings() {
+    VoiceSettingsDialog dialog(this);
+    // The dialog takes the zoom of the box that opens it.
+    (new WindowZoom(&dialog))->Follow(WindowZoom::Of(this));
+    dialog.exec();
 }

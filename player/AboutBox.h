@@ -1,4 +1,5 @@
-// The About box: the program's name, version and purpose.
+// The About box: the program's name, version and purpose, and the way to the settings of the
+// voice that reads the statements.
 #ifndef ZOLTE_ABOUTBOX_H
 #define ZOLTE_ABOUTBOX_H
 
@@ -15,6 +16,8 @@ class AboutBox : public QDialog {
     explicit AboutBox(QWidget *parent = nullptr);
 
   private:
+    void ShowVoiceSettings();
+
     // The controls, each with the object name of its member without the underscore.
     QFrame *frame_;
     QLabel *programIcon_;
@@ -23,6 +26,7 @@ class AboutBox : public QDialog {
     QLabel *audience_;
     QLabel *comments_;
     QPushButton *okButton_;
+    QPushButton *voiceButton_;
 };
 
 #endif

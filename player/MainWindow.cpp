@@ -3,7 +3,11 @@
 #include "CalculationSheet.h"
 #include "InstallationSetting.h"
 #include "ObjectNames.h"
+#include "SpeakingRate.h"
+#include "SpokenStatement.h"
 #include "Startup.h"
+#include "StatementVoice.h"
+#include "VoiceSettings.h"
 #include "WindowFonts.h"
 #include "WindowRoles.h"
 #include "WindowServices.h"
@@ -34,6 +38,9 @@ const QColor kGaugeColour(0, 0, 255);
 // The statement area holds at most this many characters.
 constexpr int kStatementLimit = 1024;
 constexpr int kAnswerLimit = 20;
+
+const char *const kNoVoiceHint =
+    "Lecture à voix haute indisponible : aucune voix française n'est installée.";
 
 std::string SystemBytes(const QString &text) {
     return QFile::encodeName(text).toStdString();
@@ -78,8 +85,8 @@ QLabel *TextLabel(QWidget *parent, const QString &text, int left, int top) {
 } // namespace
 
 MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &generator,
-                       WindowServices &services, QWidget *parent)
-    : QWidget(parent, Qt::Window), services_(services), series_(*this, generator) {
+                       WindowServices &services, StatementVoice &voice, QWidget *parent)
+    : QWidget(parent, Qt::Window), services_(services), voice_(voice), series_(*this, generator) {
     setWindowTitle(QStringLiteral("ZOLTE"));
     setWindowIcon(QIcon(QStringLiteral(":/zolte/zolte.svg")));
     InstallWindowRoles();
@@ -98,6 +105,7 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     CreatePicture();
     NameControls();
     WatchKeys();
+    ShowVoiceAvailability();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -108,7 +116,9 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     Initialise(startup);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    voice_.Stop();
+}
 
 QToolButton *MainWindow::CreateToolButton(const ToolButtonLook &look) {
     auto *button = new QToolButton(toolBar_);
@@ -145,21 +155,24 @@ void MainWindow::CreateToolBar() {
     // own.
     answerButton_ = CreateToolButton({8, "Répondre", "reponse", true, {}, "Alt+R"});
     calculateButton_ = CreateToolButton({32, "Calculer", "calc", false, {}, "Alt+F"});
+    readButton_ = CreateToolButton(
+        {56, "Lire l'énoncé", "voice", true, QKeySequence(Qt::CTRL | Qt::Key_L), "Ctrl+L"});
     previousButton_ =
-        CreateToolButton({72, "Exercice précédent", "prev", true,
+        CreateToolButton({96, "Exercice précédent", "prev", true,
                           QKeySequence(Qt::CTRL | Qt::Key_PageUp), "Ctrl+Page précédente"});
     nextButton_ =
-        CreateToolButton({96, "Exercice suivant", "next", true,
+        CreateToolButton({120, "Exercice suivant", "next", true,
                           QKeySequence(Qt::CTRL | Qt::Key_PageDown), "Ctrl+Page suivante"});
     openButton_ = CreateToolButton(
-        {136, "Autre exercice", "open", true, QKeySequence(Qt::CTRL | Qt::Key_O), "Ctrl+O"});
-    helpButton_ = CreateToolButton({176, "Aide", "help", true, {}, "F1"});
+        {160, "Autre exercice", "open", true, QKeySequence(Qt::CTRL | Qt::Key_O), "Ctrl+O"});
+    helpButton_ = CreateToolButton({200, "Aide", "help", true, {}, "F1"});
     aboutButton_ = CreateToolButton(
-        {200, "A propos...", "about", true, QKeySequence(Qt::CTRL | Qt::Key_I), "Ctrl+I"});
+        {224, "A propos...", "about", true, QKeySequence(Qt::CTRL | Qt::Key_I), "Ctrl+I"});
     quitButton_ = CreateToolButton(
-        {240, "Quitter", "quit", true, QKeySequence(Qt::CTRL | Qt::Key_Q), "Ctrl+Q"});
+        {264, "Quitter", "quit", true, QKeySequence(Qt::CTRL | Qt::Key_Q), "Ctrl+Q"});
     connect(answerButton_, &QToolButton::clicked, this, &MainWindow::FocusAnswer);
     connect(calculateButton_, &QToolButton::clicked, this, &MainWindow::FocusSheet);
+    connect(readButton_, &QToolButton::clicked, this, &MainWindow::ToggleReading);
     connect(previousButton_, &QToolButton::clicked, this, &MainWindow::ShowPreviousExercise);
     connect(nextButton_, &QToolButton::clicked, this, &MainWindow::ShowNextExercise);
     connect(openButton_, &QToolButton::clicked, this, &MainWindow::OpenOtherFile);
@@ -168,7 +181,7 @@ void MainWindow::CreateToolBar() {
     connect(quitButton_, &QToolButton::clicked, this, &MainWindow::Quit);
 
     pupilLabel_ = new QLabel(toolBar_);
-    pupilLabel_->setGeometry(280, 8, 273, 25);
+    pupilLabel_->setGeometry(304, 8, 249, 25);
     // Plain text: an ampersand or a '<' in a pupil's name shows as itself.
     pupilLabel_->setTextFormat(Qt::PlainText);
     pupilLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -251,6 +264,7 @@ void MainWindow::NameControls() {
         {toolBar_, "toolBar"},
         {answerButton_, "answerButton"},
         {calculateButton_, "calculateButton"},
+        {readButton_, "readButton"},
         {previousButton_, "previousButton"},
         {nextButton_, "nextButton"},
         {openButton_, "openButton"},
@@ -284,6 +298,15 @@ void MainWindow::ShowPupilIdentity(const QString &identity) {
     pupilLabel_->setAccessibleName(identity.trimmed().isEmpty()
                                        ? QStringLiteral("Aucun élève identifié")
                                        : QStringLiteral("Élève : ") + identity);
+}
+
+void MainWindow::ShowVoiceAvailability() {
+    // Without a voice the button stays, disabled, and says why in place of its hint; its key
+    // then does nothing, since a disabled button ignores clicks.
+    if (!voice_.IsAvailable() && readButton_->isEnabled()) {
+        readButton_->setEnabled(false);
+        readButton_->setToolTip(QString::fromUtf8(kNoVoiceHint));
+    }
 }
 
 void MainWindow::Initialise(const LaunchArguments &startup) {
@@ -361,6 +384,7 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     // The close query and the release run once, whichever way the window is closed.
     if (!closed_) {
         closed_ = true;
+        voice_.Stop();
         FinishSeries();
         ReleaseExercises();
     }
@@ -395,6 +419,16 @@ void MainWindow::FocusSheet() {
     sheet_->setFocus();
 }
 
+void MainWindow::ToggleReading() {
+    if (voice_.IsSpeaking()) {
+        voice_.Stop();
+    } else if (voice_.IsAvailable() && !spokenStatement_.isEmpty()) {
+        voice_.Say(spokenStatement_, zolte::EngineRate(ReadVoiceSettings().speedPercent));
+    }
+    // A voice that lost its engine while reading is shown as missing from now on.
+    ShowVoiceAvailability();
+}
+
 void MainWindow::ShowPreviousExercise() {
     series_.GoPrevious();
 }
@@ -405,6 +439,7 @@ void MainWindow::ShowNextExercise() {
 
 void MainWindow::OpenOtherFile() {
     if (const std::optional<QString> fileName = services_.ChooseProblemFile(this)) {
+        voice_.Stop();
         LoadProblemFile(SystemBytes(*fileName));
     }
 }
@@ -450,6 +485,13 @@ void MainWindow::ShowStatement(const std::vector<std::string> &lines) {
         shown << FromWindows1252(line);
     }
     statementView_->setPlainText(shown.join(QLatin1Char('\n')).left(kStatementLimit));
+    // The reading of the statement that was on show ends with it.
+    voice_.Stop();
+    spokenStatement_ = FromWindows1252(zolte::SpokenStatement(lines));
+    const VoiceSettings settings = ReadVoiceSettings();
+    if (settings.readEachStatement && voice_.IsAvailable() && !spokenStatement_.isEmpty()) {
+        voice_.Say(spokenStatement_, zolte::EngineRate(settings.speedPercent));
+    }
 }
 
 void MainWindow::ShowScore(int16_t value) {

@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QToolButton;
 class CalculationSheet;
+class StatementVoice;
 class WindowServices;
 class WindowZoom;
 
@@ -37,9 +38,9 @@ class MainWindow : public QWidget, public zolte::SeriesView {
 
   public:
     // Builds the window and runs Initialise: settings, data folder, pupil, first load. The
-    // generator and the services must outlive the window.
+    // generator, the services and the voice must outlive the window.
     MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &generator,
-               WindowServices &services, QWidget *parent = nullptr);
+               WindowServices &services, StatementVoice &voice, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     const zolte::Series &Series() const { return series_; }
@@ -85,6 +86,7 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     void NameControls();
     void WatchKeys();
     void ShowPupilIdentity(const QString &identity);
+    void ShowVoiceAvailability();
 
     void Initialise(const LaunchArguments &startup);
     void IdentifyPupil(const std::string &pupilId);
@@ -97,6 +99,7 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     void FocusSheetOnActivation();
     void FocusAnswer();
     void FocusSheet();
+    void ToggleReading();
     void ShowPreviousExercise();
     void ShowNextExercise();
     void OpenOtherFile();
@@ -105,6 +108,7 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     void Quit();
 
     WindowServices &services_;
+    StatementVoice &voice_;
     zolte::Series series_;
     std::string dataFolder_;
     std::unique_ptr<zolte::ScoreFiles> scoreFiles_;
@@ -112,6 +116,7 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     QFrame *toolBar_;
     QToolButton *answerButton_;
     QToolButton *calculateButton_;
+    QToolButton *readButton_;
     QToolButton *previousButton_;
     QToolButton *nextButton_;
     QToolButton *openButton_;
@@ -130,6 +135,8 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     QFrame *pictureFrame_;
     QLabel *picture_;
     WindowZoom *zoom_;
+    // The statement on show as the voice reads it.
+    QString spokenStatement_;
     bool closed_ = false;
     // The window lost the activation to another window of the program, not to another program.
     bool activeInOwnWindow_ = false;

@@ -1,15 +1,14 @@
 #include "WindowZoom.h"
 
+#include "UserSettings.h"
+
 #include <QAbstractButton>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,23 +16,13 @@
 
 namespace {
 
-// The user's settings of the programs, never the installation's shared settings file.
-const char *const kSettingsFolder = "zolte";
-const char *const kSettingsFile = "zolte.conf";
+// The zoom's key in the user's settings.
 const char *const kZoomKey = "zoom";
 // Marks a control whose size follows its text.
 const char *const kSizedToTextProperty = "zolteSizedToText";
 // Qt names the inner parts of its compound widgets (scroll bars, viewports, message box parts)
 // so; their owners lay them out.
 const QLatin1String kInnerPartPrefix("qt_");
-
-QString SettingsPath() {
-    // Looked up at each use, not cached as QSettings' own user folder is: the folder follows
-    // $XDG_CONFIG_HOME as it stands.
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    return folder.filePath(
-        QStringLiteral("%1/%2").arg(QLatin1String(kSettingsFolder), QLatin1String(kSettingsFile)));
-}
 
 bool IsStep(int percent) {
     return std::find(WindowZoom::kSteps.begin(), WindowZoom::kSteps.end(), percent) !=
@@ -151,9 +140,9 @@ int WindowZoom::FittingStep(const QSize &baseSize, const QSize &available) {
 }
 
 std::optional<int> WindowZoom::RememberedPercent() {
-    const QSettings settings(SettingsPath(), QSettings::IniFormat);
+    const std::unique_ptr<QSettings> settings = OpenUserSettings();
     bool isNumber = false;
-    const int percent = settings.value(QLatin1String(kZoomKey)).toInt(&isNumber);
+    const int percent = settings->value(QLatin1String(kZoomKey)).toInt(&isNumber);
     if (!isNumber || !IsStep(percent)) {
         return std::nullopt;
     }
@@ -161,8 +150,7 @@ std::optional<int> WindowZoom::RememberedPercent() {
 }
 
 void WindowZoom::RememberPercent(int percent) {
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
-    settings.setValue(QLatin1String(kZoomKey), percent);
+    OpenUserSettings()->setValue(QLatin1String(kZoomKey), percent);
 }
 
 void WindowZoom::RecordControls() {

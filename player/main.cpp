@@ -1,6 +1,7 @@
 // ZOLTE: arithmetic word problems for pupils, with a calculation sheet.
 #include "AboutBox.h"
 #include "DesktopServices.h"
+#include "DesktopVoice.h"
 #include "MainWindow.h"
 #include "PlayOrder.h"
 #include "QtTranslations.h"
@@ -57,12 +58,13 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("ZOLTE"));
     InstallQtFrenchTranslations(application);
     DesktopServices services(HelpFilePath());
+    DesktopVoice voice;
 
     // Qt has taken its own options out of the arguments; every other one is a parameter, a
     // file name with blanks inside included.
     const LaunchArguments startup{QCoreApplication::arguments().mid(1),
                                   QCoreApplication::applicationFilePath()};
-    MainWindow form(startup, generator, services);
+    MainWindow form(startup, generator, services, voice);
     if (services.ProgramEndRequested()) {
         return 0;
     }

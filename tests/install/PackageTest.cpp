@@ -59,6 +59,11 @@ std::vector<FieldCase> FieldCases() {
     if (ZOLTE_INSTALLED) {
         cases.push_back({"NeedsQtWidgets", "Depends", "libqt6widgets6", false});
         cases.push_back({"NeedsQtSvg", "Depends", "libqt6svg6", false});
+        cases.push_back(
+            {"RecommendsSpeechPlugin", "Recommends", "qt6-speech-speechd-plugin", false});
+        cases.push_back({"RecommendsSpeechDispatcher", "Recommends", "speech-dispatcher", false});
+        cases.push_back(
+            {"RecommendsFrenchVoice", "Recommends", "speech-dispatcher-espeak-ng", false});
     }
     return cases;
 }
@@ -93,6 +98,19 @@ TEST_P(PackageFieldTest, Holds) {
 
 INSTANTIATE_TEST_SUITE_P(Control, PackageFieldTest, testing::ValuesIn(FieldCases()),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// The voice is recommended only: the program runs without it, its reading button disabled.
+TEST(PackageRelationTest, VoiceIsNoDependency) {
+    if (!ZOLTE_INSTALLED) {
+        GTEST_SKIP() << "the package holds no player";
+    }
+    const std::string depends = Field("Depends");
+    for (const char *package :
+         {"qt6-speech-speechd-plugin", "speech-dispatcher", "speech-dispatcher-espeak-ng"}) {
+        SCOPED_TRACE(package);
+        EXPECT_FALSE(ListsRelation(depends, package)) << depends;
+    }
+}
 
 // The library's shlibs entry lets other packages depend on it, and ldconfig runs on install.
 TEST(PackageInfoTest, DeclaresLibraryAndLdconfig) {

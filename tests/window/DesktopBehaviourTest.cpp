@@ -43,7 +43,7 @@ class WindowKindTest : public WindowTest, public testing::WithParamInterface<Win
     // Starting a main window is the fixture's own business.
     std::unique_ptr<QWidget> StartMainWindow() {
         return std::make_unique<MainWindow>(LaunchArguments{{}, Path("prog/zolte")}, generator_,
-                                            services_);
+                                            services_, voice_);
     }
 };
 

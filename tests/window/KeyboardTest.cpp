@@ -206,8 +206,8 @@ TEST_F(WindowTest, NoShortcutTakesAnEditingKey) {
     for (const QShortcut *shortcut : form.findChildren<QShortcut *>()) {
         shortcuts << shortcut->key();
     }
-    // The buttons' five and the zoom's four.
-    ASSERT_EQ(shortcuts.size(), 3 + 5 + 4);
+    // The buttons' six and the zoom's four.
+    ASSERT_EQ(shortcuts.size(), 3 + 6 + 4);
     for (const QKeySequence &shortcut : shortcuts) {
         SCOPED_TRACE(shortcut.toString().toStdString());
         for (const QKeySequence::StandardKey key : editingKeys) {

@@ -77,8 +77,9 @@ std::string WindowTest::ReadFile(const QString &relative) const {
 }
 
 MainWindow &WindowTest::Start(const QStringList &parameters, WindowServices *services) {
-    form_ = std::make_unique<MainWindow>(LaunchArguments{parameters, Path("prog/zolte")},
-                                         generator_, services != nullptr ? *services : services_);
+    form_ =
+        std::make_unique<MainWindow>(LaunchArguments{parameters, Path("prog/zolte")}, generator_,
+                                     services != nullptr ? *services : services_, voice_);
     return *form_;
 }
 

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "PlayOrder.h"
 #include "RecordingServices.h"
+#include "RecordingVoice.h"
 #include "ScopedEnvironment.h"
 #include "ScoreFileBytes.h"
 
@@ -27,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A control of a window, found by its object name; the test fails at once when there is none.
 template <class Control> Control *FindControl(const QWidget &window, const char *name) {
@@ -47,6 +49,9 @@ inline QToolButton *AnswerButton(const QWidget &window) {
 }
 inline QToolButton *CalculateButton(const QWidget &window) {
     return FindControl<QToolButton>(window, "calculateButton");
+}
+inline QToolButton *ReadButton(const QWidget &window) {
+    return FindControl<QToolButton>(window, "readButton");
 }
 inline QToolButton *PreviousButton(const QWidget &window) {
     return FindControl<QToolButton>(window, "previousButton");
@@ -122,6 +127,9 @@ inline QLabel *Comments(const QWidget &box) {
 inline QPushButton *OkButton(const QWidget &box) {
     return FindControl<QPushButton>(box, "okButton");
 }
+inline QPushButton *VoiceButton(const QWidget &box) {
+    return FindControl<QPushButton>(box, "voiceButton");
+}
 
 // One exercise of a problem file: theme, expected answer, statement.
 struct TestExercise {
@@ -164,6 +172,7 @@ class WindowTest : public testing::Test {
     zolte::test::ScopedEnvironment environment_;
     zolte::OrderGenerator generator_{20240917};
     RecordingServices services_;
+    RecordingVoice voice_;
     std::unique_ptr<MainWindow> form_;
 };
 

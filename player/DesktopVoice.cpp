@@ -1,0 +1,98 @@
+#include "DesktopVoice.h"
+
+#include <QVoice>
+
+#include <algorithm>
+
+namespace {
+
+const QString kEngine = QStringLiteral("speechd");
+
+} // namespace
+
+DesktopVoice::DesktopVoice(QObject *parent) : QObject(parent) {
+    if (!QTextToSpeech::availableEngines().contains(kEngine)) {
+        return;
+    }
+    speech_ = new QTextToSpeech(kEngine, this);
+    if (speech_->state() == QTextToSpeech::Error) {
+        return;
+    }
+    available_ = ChooseFrenchVoice();
+    connect(speech_, &QTextToSpeech::stateChanged, this, &DesktopVoice::FollowState);
+}
+
+DesktopVoice::~DesktopVoice() {
+    Stop();
+}
+
+bool DesktopVoice::ChooseFrenchVoice() {
+    const QList<QLocale> locales = speech_->availableLocales();
+    auto chosen = std::find_if(locales.begin(), locales.end(), [](const QLocale &locale) {
+        return locale.language() == QLocale::French && locale.territory() == QLocale::France;
+    });
+    if (chosen == locales.end()) {
+        chosen = std::find_if(locales.begin(), locales.end(), [](const QLocale &locale) {
+            return locale.language() == QLocale::French;
+        });
+    }
+    if (chosen == locales.end()) {
+        return false;
+    }
+    speech_->setLocale(*chosen);
+    const QList<QVoice> voices = speech_->availableVoices();
+    if (voices.isEmpty()) {
+        return false;
+    }
+    if (speech_->voice().locale().language() != QLocale::French) {
+        speech_->setVoice(voices.constFirst());
+    }
+    return true;
+}
+
+void DesktopVoice::FollowState(QTextToSpeech::State state) {
+    if (state == QTextToSpeech::Speaking) {
+        starting_ = false;
+    } else if (state == QTextToSpeech::Ready) {
+        stopping_ = false;
+    } else if (state == QTextToSpeech::Error) {
+        // The engine lost its server or its sound output: the voice stays silent from now on
+        // rather than failing at each key.
+        starting_ = false;
+        stopping_ = false;
+        available_ = false;
+    }
+}
+
+bool DesktopVoice::IsAvailable() const {
+    return available_;
+}
+
+void DesktopVoice::Say(const QString &text, double rate) {
+    if (!available_ || text.isEmpty()) {
+        return;
+    }
+    speech_->setRate(rate);
+    starting_ = true;
+    stopping_ = false;
+    speech_->say(text);
+}
+
+void DesktopVoice::Stop() {
+    if (!available_ || (!starting_ && speech_->state() != QTextToSpeech::Speaking)) {
+        return;
+    }
+    // A reading asked for but not begun is cancelled as well; should it begin all the same,
+    // the engine's Speaking shows it again.
+    stopping_ = speech_->state() == QTextToSpeech::Speaking;
+    starting_ = false;
+    speech_->stop();
+}
+
+bool DesktopVoice::IsSpeaking() const {
+    return available_ && (starting_ || (!stopping_ && speech_->state() == QTextToSpeech::Speaking));
+}
+
+QLocale DesktopVoice::VoiceLocale() const {
+    return available_ ? speech_->voice().locale() : QLocale::c();
+}

@@ -1,0 +1,23 @@
+// The voice that reads the statement aloud. The desktop speaks through the speech engine; tests
+// put a recorder in its place, so that nothing waits for a sound card.
+#ifndef ZOLTE_STATEMENTVOICE_H
+#define ZOLTE_STATEMENTVOICE_H
+
+#include <QString>
+
+class StatementVoice {
+  public:
+    virtual ~StatementVoice() = default;
+
+    // Whether a French voice is there to speak. Without one, Say does nothing.
+    virtual bool IsAvailable() const = 0;
+    // Reads the text aloud in place of whatever was being said, at a rate on the engine's scale
+    // (-1 slowest, 0 normal, 1 fastest). Returns at once; the reading goes on in the background.
+    virtual void Say(const QString &text, double rate) = 0;
+    // Stops the reading, if any.
+    virtual void Stop() = 0;
+    // Whether a reading was started and has neither ended nor been stopped.
+    virtual bool IsSpeaking() const = 0;
+};
+
+#endif

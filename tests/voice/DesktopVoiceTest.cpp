@@ -1,0 +1,142 @@
+// The desktop voice on the real Qt TextToSpeech engine, with speech-dispatcher started for each
+// test on a silent output. Skipped, with the reason, on a machine without the engine or without
+// a French voice.
+#include "DesktopVoice.h"
+#include "ScopedEnvironment.h"
+#include "SpeakingRate.h"
+#include "SpeechDispatcher.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextToSpeech>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kReadingMilliseconds = 20000;
+const QString kEngine = QStringLiteral("speechd");
+
+class DesktopVoiceTest : public testing::Test {
+  protected:
+    // Starts the daemon and points the engine at it; false, with the reason, when this machine
+    // cannot run it.
+    bool StartEngine(SpeechDispatcher::Module module, QString &reason) {
+        if (!QTextToSpeech::availableEngines().contains(kEngine)) {
+            reason = QStringLiteral("Qt's speech-dispatcher plugin is not installed");
+            return false;
+        }
+        if (!daemon_.Start(module, reason)) {
+            return false;
+        }
+        environment_.Set("SPEECHD_ADDRESS", daemon_.Address().toStdString());
+        return true;
+    }
+
+    // The locales of the engine's French voices, asked of the engine itself.
+    static QList<QLocale> FrenchLocales() {
+        QTextToSpeech engine(kEngine);
+        QList<QLocale> french;
+        for (const QLocale &locale : engine.availableLocales()) {
+            if (locale.language() == QLocale::French) {
+                french << locale;
+            }
+        }
+        return french;
+    }
+
+    // Put back before the daemon ends, so that nothing reaches for its socket after it.
+    SpeechDispatcher daemon_;
+    zolte::test::ScopedEnvironment environment_;
+};
+
+#define START_FRENCH_ENGINE_OR_SKIP()                                                              \
+    do {                                                                                           \
+        QString reason;                                                                            \
+        if (!StartEngine(SpeechDispatcher::Module::EspeakNg, reason)) {                            \
+            GTEST_SKIP() << reason.toStdString();                                                  \
+        }                                                                                          \
+        if (FrenchLocales().isEmpty()) {                                                           \
+            GTEST_SKIP() << "speech-dispatcher has no French voice (speech-dispatcher-espeak-ng)"; \
+        }                                                                                          \
+    } while (false)
+
+QTextToSpeech *EngineOf(DesktopVoice &voice) {
+    return voice.findChild<QTextToSpeech *>();
+}
+
+TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
+    START_FRENCH_ENGINE_OR_SKIP();
+    const QList<QLocale> french = FrenchLocales();
+    const bool hasFrance = std::any_of(french.begin(), french.end(), [](const QLocale &locale) {
+        return locale.territory() == QLocale::France;
+    });
+    DesktopVoice voice;
+    ASSERT_TRUE(voice.IsAvailable());
+    EXPECT_EQ(voice.VoiceLocale().language(), QLocale::French);
+    if (hasFrance) {
+        EXPECT_EQ(voice.VoiceLocale().territory(), QLocale::France);
+    }
+}
+
+TEST_F(DesktopVoiceTest, ReadsToTheEndAtTheRateAsked) {
+    START_FRENCH_ENGINE_OR_SKIP();
+    DesktopVoice voice;
+    ASSERT_TRUE(voice.IsAvailable());
+    QTextToSpeech *engine = EngineOf(voice);
+    ASSERT_NE(engine, nullptr);
+    QSignalSpy states(engine, &QTextToSpeech::stateChanged);
+
+    const double rate = zolte::EngineRate(zolte::kDefaultSpeedPercent);
+    voice.Say(QStringLiteral("Un train roule pendant 2 heures et parcourt 12 virgule 5 "
+                             "kilomètres."),
+              rate);
+    EXPECT_TRUE(voice.IsSpeaking());
+    EXPECT_NEAR(engine->rate(), rate, 0.01);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !voice.IsSpeaking(); }, kReadingMilliseconds));
+    QList<QTextToSpeech::State> seen;
+    for (const QList<QVariant> &change : states) {
+        seen << change.at(0).value<QTextToSpeech::State>();
+    }
+    EXPECT_TRUE(seen.contains(QTextToSpeech::Speaking));
+    EXPECT_EQ(engine->state(), QTextToSpeech::Ready);
+    EXPECT_TRUE(voice.IsAvailable());
+}
+
+TEST_F(DesktopVoiceTest, StopEndsALongReading) {
+    START_FRENCH_ENGINE_OR_SKIP();
+    DesktopVoice voice;
+    ASSERT_TRUE(voice.IsAvailable());
+    QTextToSpeech *engine = EngineOf(voice);
+    QString longText;
+    for (int sentence = 0; sentence < 200; ++sentence) {
+        longText += QStringLiteral("La maîtresse partage 84 images entre 7 élèves. ");
+    }
+    voice.Say(longText, 0.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->state() == QTextToSpeech::Speaking; },
+                                kReadingMilliseconds));
+    voice.Stop();
+    EXPECT_FALSE(voice.IsSpeaking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine->state() == QTextToSpeech::Ready; },
+                                kReadingMilliseconds));
+    // Another reading starts after the stopped one.
+    voice.Say(QStringLiteral("Bonjour."), 0.0);
+    EXPECT_TRUE(voice.IsSpeaking());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !voice.IsSpeaking(); }, kReadingMilliseconds));
+}
+
+TEST_F(DesktopVoiceTest, EngineWithoutFrenchVoiceLeavesVoiceUnavailable) {
+    QString reason;
+    if (!StartEngine(SpeechDispatcher::Module::Dummy, reason)) {
+        GTEST_SKIP() << reason.toStdString();
+    }
+    ASSERT_TRUE(FrenchLocales().isEmpty());
+    DesktopVoice voice;
+    EXPECT_FALSE(voice.IsAvailable());
+    EXPECT_EQ(voice.VoiceLocale(), QLocale::c());
+    voice.Say(QStringLiteral("Bonjour."), 0.0);
+    EXPECT_FALSE(voice.IsSpeaking());
+    voice.Stop();
+}
+
+} // namespace

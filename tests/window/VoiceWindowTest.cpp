@@ -1,0 +1,350 @@
+// Reading the statement aloud from the main window, through a recording voice: what is said,
+// the button and its key, what stops the reading, the automatic reading, the window without a
+// voice, and the settings dialog reached from the About box.
+#include "WindowFixture.h"
+
+#include "AboutBox.h"
+#include "SpeakingRate.h"
+#include "VoiceSettings.h"
+#include "VoiceSettingsDialog.h"
+#include "WindowZoom.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMap>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString kNoVoiceHint =
+    QStringLiteral("Lecture à voix haute indisponible : aucune voix française n'est installée.");
+
+// The user's settings file, as the fixture places it.
+const QString kUserSettings = QStringLiteral("config/zolte/zolte.conf");
+
+class VoiceWindowTest : public WindowTest {
+  protected:
+    // The window, shown and active, so that its keys reach it as the pupil's do.
+    MainWindow &StartShown() {
+        MainWindow &form = Start();
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        return form;
+    }
+
+    static void PressReadKey(QWidget *focused) {
+        QTest::keyClick(focused, Qt::Key_L, Qt::ControlModifier);
+    }
+
+    QString StatementOnShow() const { return StatementView(*form_)->toPlainText(); }
+};
+
+struct SpokenCase {
+    const char *name;
+    std::string statement; // the lines of the problem file, UTF-8
+    QString spoken;
+};
+
+void PrintTo(const SpokenCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class SpokenStatementWindowTest : public VoiceWindowTest,
+                                  public testing::WithParamInterface<SpokenCase> {};
+
+TEST_P(SpokenStatementWindowTest, ButtonReadsStatementAsHeard) {
+    WriteProblemFile("work/exocalc.dat", {{"Lecture", "1", GetParam().statement}});
+    MainWindow &form = Start();
+    ReadButton(form)->click();
+    EXPECT_EQ(voice_.said, QStringList{GetParam().spoken});
+    ASSERT_EQ(voice_.rates.size(), 1u);
+    EXPECT_DOUBLE_EQ(voice_.rates[0], zolte::EngineRate(zolte::kDefaultSpeedPercent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, SpokenStatementWindowTest,
+    testing::Values(
+        SpokenCase{"DecimalCommaAndEuros", "Léa paie 3,75 € avec un billet de 5 €.",
+                   QStringLiteral("Léa paie 3 virgule 75 euros avec un billet de 5 euros.")},
+        SpokenCase{"UnitsAfterAmounts", "Un sac de 12,5 kg et 1 sac de 0,5 kg.",
+                   QStringLiteral("Un sac de 12 virgule 5 kilogrammes et 1 sac de 0 virgule 5 "
+                                  "kilogramme.")},
+        SpokenCase{"SeveralLines", "Un train roule\n  pendant 2 h 30 min  \n\nsur 180 km.",
+                   QStringLiteral("Un train roule pendant 2 heures 30 minutes sur 180 "
+                                  "kilomètres.")}),
+    [](const testing::TestParamInfo<SpokenCase> &paramInfo) { return paramInfo.param.name; });
+
+TEST_F(VoiceWindowTest, ButtonTogglesReading) {
+    MainWindow &form = Start();
+    ReadButton(form)->click();
+    EXPECT_TRUE(voice_.speaking);
+    ReadButton(form)->click();
+    EXPECT_FALSE(voice_.speaking);
+    EXPECT_EQ(voice_.stops, 1);
+    EXPECT_EQ(voice_.said.size(), 1);
+    // Once stopped, or once the reading ended, the button reads the statement anew.
+    ReadButton(form)->click();
+    voice_.speaking = false;
+    ReadButton(form)->click();
+    EXPECT_EQ(voice_.said.size(), 3);
+    EXPECT_EQ(voice_.said[2], voice_.said[0]);
+    EXPECT_EQ(voice_.stops, 1);
+}
+
+struct ReadFocusCase {
+    const char *name;
+    std::function<QWidget *(const MainWindow &)> control;
+};
+
+void PrintTo(const ReadFocusCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ReadFocusTest : public VoiceWindowTest, public testing::WithParamInterface<ReadFocusCase> {};
+
+TEST_P(ReadFocusTest, KeyAndButtonLeaveFocusWhereItWas) {
+    MainWindow &form = StartShown();
+    QWidget *control = GetParam().control(form);
+    control->setFocus();
+    QTest::keyClicks(control, QStringLiteral("12"));
+
+    PressReadKey(control);
+    ASSERT_EQ(voice_.said.size(), 1);
+    EXPECT_TRUE(voice_.speaking);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    QTest::mouseClick(ReadButton(form), Qt::LeftButton);
+    EXPECT_FALSE(voice_.speaking);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    // The key typed nothing into either box.
+    EXPECT_EQ(AnswerEdit(form)->text() + Sheet(form)->toPlainText(), QStringLiteral("12"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ReadFocusTest,
+    testing::Values(ReadFocusCase{"AnswerBox",
+                                  [](const MainWindow &f) -> QWidget * { return AnswerEdit(f); }},
+                    ReadFocusCase{"CalculationSheet",
+                                  [](const MainWindow &f) -> QWidget * { return Sheet(f); }}),
+    [](const testing::TestParamInfo<ReadFocusCase> &paramInfo) { return paramInfo.param.name; });
+
+struct StopCase {
+    const char *name;
+    // What the pupil does while the statement is read.
+    std::function<void(MainWindow &, RecordingServices &)> action;
+    bool stops;
+};
+
+void PrintTo(const StopCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ReadingStopTest : public VoiceWindowTest, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(ReadingStopTest, OnlyLeavingTheStatementStopsReading) {
+    WriteProblemFile("work/other.dat", {{"Autre", "4", "Deux et deux."}});
+    MainWindow &form = Start();
+    ReadButton(form)->click();
+    ASSERT_TRUE(voice_.speaking);
+
+    services_.chosenFile = Path("work/other.dat");
+    GetParam().action(form, services_);
+    EXPECT_EQ(voice_.speaking, !GetParam().stops);
+    EXPECT_EQ(voice_.stops, GetParam().stops ? 1 : 0);
+    // Without the automatic reading, nothing new is said.
+    EXPECT_EQ(voice_.said.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ReadingStopTest,
+    testing::Values(
+        StopCase{"NextExercise", [](MainWindow &f, RecordingServices &) { NextButton(f)->click(); },
+                 true},
+        StopCase{"PreviousExercise",
+                 [](MainWindow &f, RecordingServices &) { PreviousButton(f)->click(); }, true},
+        StopCase{"RightAnswer",
+                 [](MainWindow &f, RecordingServices &) {
+                     const zolte::Series &series = f.Series();
+                     const int16_t index = series.PlayOrder()[series.CurrentPos()].ExerciseIndex;
+                     AnswerEdit(f)->setText(QString::fromLatin1(series.ExerciseSet()[index][1]));
+                     QTest::keyClick(AnswerEdit(f), Qt::Key_Return);
+                 },
+                 true},
+        StopCase{"OtherFile", [](MainWindow &f, RecordingServices &) { OpenButton(f)->click(); },
+                 true},
+        StopCase{"OpenDialogCancelled",
+                 [](MainWindow &f, RecordingServices &s) {
+                     s.chosenFile.reset();
+                     OpenButton(f)->click();
+                 },
+                 false},
+        StopCase{"WrongAnswer",
+                 [](MainWindow &f, RecordingServices &) {
+                     AnswerEdit(f)->setText(QStringLiteral("999"));
+                     QTest::keyClick(AnswerEdit(f), Qt::Key_Return);
+                 },
+                 false},
+        StopCase{"Close", [](MainWindow &f, RecordingServices &) { f.close(); }, true}),
+    [](const testing::TestParamInfo<StopCase> &paramInfo) { return paramInfo.param.name; });
+
+TEST_F(VoiceWindowTest, NoAutomaticReadingByDefault) {
+    MainWindow &form = Start();
+    NextButton(form)->click();
+    EXPECT_TRUE(voice_.said.isEmpty());
+    // Nothing of the voice is written for the user who never set it.
+    EXPECT_EQ(ReadFile(kUserSettings).find("voix"), std::string::npos);
+}
+
+TEST_F(VoiceWindowTest, AutomaticReadingSpeaksEachNewStatement) {
+    WriteFile(kUserSettings, "[voix]\nlectureAutomatique=true\nvitesse=120\n");
+    MainWindow &form = Start();
+    // The three statements of the fixture's file, as they are heard.
+    const QMap<QString, QString> heard = {
+        {QStringLiteral("La maîtresse partage 84 images entre 7 élèves."),
+         QStringLiteral("La maîtresse partage 84 images entre 7 élèves.")},
+        {QStringLiteral("Léa paie 3,75 € avec un billet de 5 €."),
+         QStringLiteral("Léa paie 3 virgule 75 euros avec un billet de 5 euros.")},
+        {QStringLiteral("Quinze boîtes de 24 œufs."), QStringLiteral("Quinze boîtes de 24 œufs.")}};
+    ASSERT_EQ(voice_.said.size(), 1);
+    const QString first = voice_.said[0];
+    EXPECT_EQ(first, heard.value(StatementOnShow()));
+
+    NextButton(form)->click();
+    ASSERT_EQ(voice_.said.size(), 2);
+    EXPECT_EQ(voice_.said[1], heard.value(StatementOnShow()));
+    EXPECT_NE(voice_.said[1], first);
+    // The reading of the first statement was stopped for the second.
+    EXPECT_EQ(voice_.stops, 1);
+    EXPECT_TRUE(voice_.speaking);
+    for (const double rate : voice_.rates) {
+        EXPECT_DOUBLE_EQ(rate, zolte::EngineRate(120));
+    }
+}
+
+TEST_F(VoiceWindowTest, WithoutVoiceButtonIsDisabledAndSaysWhy) {
+    WriteFile(kUserSettings, "[voix]\nlectureAutomatique=true\n");
+    voice_.available = false;
+    MainWindow &form = StartShown();
+    EXPECT_FALSE(ReadButton(form)->isEnabled());
+    EXPECT_TRUE(ReadButton(form)->isVisible());
+    EXPECT_EQ(ReadButton(form)->toolTip(), kNoVoiceHint);
+    EXPECT_FALSE(ReadButton(form)->icon().pixmap(19, 19, QIcon::Disabled).isNull());
+
+    PressReadKey(Sheet(form));
+    QTest::mouseClick(ReadButton(form), Qt::LeftButton);
+    NextButton(form)->click();
+    EXPECT_TRUE(voice_.said.isEmpty());
+    EXPECT_TRUE(services_.informations.isEmpty());
+    EXPECT_TRUE(services_.errors.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), Sheet(form));
+    EXPECT_TRUE(Sheet(form)->toPlainText().isEmpty());
+}
+
+TEST_F(VoiceWindowTest, VoiceLostWhileReadingDisablesButton) {
+    MainWindow &form = Start();
+    ReadButton(form)->click();
+    voice_.available = false;
+    voice_.speaking = false;
+    ReadButton(form)->click();
+    EXPECT_EQ(voice_.said.size(), 1);
+    EXPECT_FALSE(ReadButton(form)->isEnabled());
+    EXPECT_EQ(ReadButton(form)->toolTip(), kNoVoiceHint);
+}
+
+TEST_F(VoiceWindowTest, SettingsDialogKeepsChoicesOnOk) {
+    {
+        VoiceSettingsDialog dialog;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Lecture à voix haute"));
+        auto *readEach = FindControl<QCheckBox>(dialog, "readEachStatementBox");
+        auto *speed = FindControl<QSpinBox>(dialog, "speedBox");
+        EXPECT_FALSE(readEach->isChecked());
+        EXPECT_EQ(speed->value(), 80);
+        EXPECT_EQ(speed->suffix(), QStringLiteral(" %"));
+
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // Each setting has its key: Alt+L ticks the box, Alt+V goes to the speed.
+        QTest::keyClick(&dialog, Qt::Key_L, Qt::AltModifier);
+        // A button answers its accelerator with an animated click.
+        EXPECT_TRUE(QTest::qWaitFor([readEach] { return readEach->isChecked(); }));
+        QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), speed);
+        QTest::keyClick(speed, Qt::Key_Up);
+        QTest::keyClick(speed, Qt::Key_Up);
+        QTest::keyClick(speed, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const VoiceSettings kept = ReadVoiceSettings();
+    EXPECT_TRUE(kept.readEachStatement);
+    EXPECT_EQ(kept.speedPercent, 100);
+    const std::string file = ReadFile(kUserSettings);
+    EXPECT_NE(file.find("lectureAutomatique=true"), std::string::npos) << file;
+    EXPECT_NE(file.find("vitesse=100"), std::string::npos) << file;
+
+    VoiceSettingsDialog again;
+    EXPECT_TRUE(FindControl<QCheckBox>(again, "readEachStatementBox")->isChecked());
+    EXPECT_EQ(FindControl<QSpinBox>(again, "speedBox")->value(), 100);
+}
+
+TEST_F(VoiceWindowTest, SettingsDialogCancelledLeavesSettings) {
+    WriteFile(kUserSettings, "[voix]\nvitesse=60\n");
+    VoiceSettingsDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    FindControl<QCheckBox>(dialog, "readEachStatementBox")->setChecked(true);
+    FindControl<QSpinBox>(dialog, "speedBox")->setValue(150);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ReadFile(kUserSettings), "[voix]\nvitesse=60\n");
+}
+
+TEST_F(VoiceWindowTest, UnreadableSettingsTakeDefaults) {
+    WriteFile(kUserSettings, "[voix]\nlectureAutomatique=peut-etre\nvitesse=vite\n");
+    const VoiceSettings read = ReadVoiceSettings();
+    EXPECT_FALSE(read.readEachStatement);
+    EXPECT_EQ(read.speedPercent, zolte::kDefaultSpeedPercent);
+    WriteFile(kUserSettings, "[voix]\nvitesse=900\n");
+    EXPECT_EQ(ReadVoiceSettings().speedPercent, zolte::kMaxSpeedPercent);
+}
+
+TEST_F(VoiceWindowTest, AboutBoxOpensSettingsDialog) {
+    AboutBox box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_EQ(VoiceButton(box)->text(), QStringLiteral("&Voix..."));
+    WindowZoom::Of(&box)->Apply(200);
+    QString opened;
+    int fontHeight = 0;
+    QStringList cut;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<VoiceSettingsDialog *>(QApplication::activeModalWidget())) {
+            opened = dialog->windowTitle();
+            fontHeight = dialog->font().pixelSize();
+            for (const QWidget *control : dialog->findChildren<QWidget *>()) {
+                // Qt's inner parts (the spin box's editor) are laid out by their owners.
+                if (control->isVisible() &&
+                    !control->objectName().startsWith(QLatin1String("qt_")) &&
+                    control->width() < control->sizeHint().width()) {
+                    cut << control->objectName();
+                }
+            }
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    // Alt+V, the button's accelerator, from the OK button that has the focus.
+    QTest::keyClick(&box, Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened, QStringLiteral("Lecture à voix haute"));
+    // At the box's zoom, and no text cut.
+    EXPECT_EQ(fontHeight, 26);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(box.isVisible());
+}
+
+} // namespace
