@@ -1,6 +1,6 @@
 #include "SixByteExpressions.h"
 
-#include "DoubleArithmetic.h"
+#include "numbers/DoubleArithmetic.h"
 
 #include <cstring>
 

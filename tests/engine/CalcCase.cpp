@@ -36,8 +36,8 @@ TEST_P(CalcTest, Computes) {
     CheckCalc(GetParam());
 }
 
-std::string CalcCaseName(const testing::TestParamInfo<CalcCase> &info) {
-    return info.param.name;
+std::string CalcCaseName(const testing::TestParamInfo<CalcCase> &row) {
+    return row.param.name;
 }
 
 } // namespace formix_test

@@ -43,7 +43,7 @@ inline void PrintTo(const CalcCase &c, std::ostream *out) {
     *out << c.name;
 }
 
-std::string CalcCaseName(const testing::TestParamInfo<CalcCase> &info);
+std::string CalcCaseName(const testing::TestParamInfo<CalcCase> &row);
 
 } // namespace formix_test
 

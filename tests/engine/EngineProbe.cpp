@@ -3,15 +3,15 @@
 // sets ENGINE_PROBE to the name).
 #include "EngineProbe.h"
 
-#include "AngleMode.h"
-#include "Arithmetic.h"
-#include "CompileError.h"
-#include "DecimalConversion.h"
-#include "EvalError.h"
-#include "EvalProgram.h"
-#include "Parser.h"
-#include "Real6Double.h"
-#include "StandardSymbols.h"
+#include "compiler/CompileError.h"
+#include "compiler/Parser.h"
+#include "compiler/StandardSymbols.h"
+#include "numbers/AngleMode.h"
+#include "numbers/Arithmetic.h"
+#include "numbers/DecimalConversion.h"
+#include "numbers/EvalError.h"
+#include "numbers/Real6Double.h"
+#include "program/EvalProgram.h"
 
 #include <map>
 #include <memory>
@@ -23,8 +23,9 @@ namespace {
 // What a ProbeFormula points to in this build.
 struct Compiled {
     std::unique_ptr<formix::SymbolTable> table;
-    std::unique_ptr<formix::Node> tree;
-    std::unique_ptr<formix::EvalProgram> program;
+    formix::Arena arena;
+    const formix::Node *tree = nullptr;
+    formix::EvalProgram program;
     formix::SymbolEntry *x;
 };
 
@@ -34,13 +35,13 @@ Compiled *Of(ProbeFormula *formula) {
 
 // The outcome of a computation that has just run, leaving the error code cleared.
 Outcome Taken(Real6 value) {
-    const Outcome outcome{value, formix::EvalErrorCode};
-    formix::EvalErrorCode = formix::kNoEvalError;
+    const Outcome outcome{value, formix::Library.evalErrorCode};
+    formix::Library.evalErrorCode = formix::kNoEvalError;
     return outcome;
 }
 
 void SetDegrees(bool degrees) {
-    formix::AngleMode = degrees ? formix::kDegrees : formix::kRadians;
+    formix::Library.angleMode = degrees ? formix::kDegrees : formix::kRadians;
 }
 
 Outcome Call(std::string_view name, Real6 x) {
@@ -75,13 +76,15 @@ ProbeFormula *Compile(const CountedString &text) {
     formula->table = formix::NewStandardSymbolTable();
     formula->table->SetVariable("X", Real6{});
     formula->x = formula->table->FindSymbol("X");
-    formix::CompileErrorCode = formix::kNoCompileError;
-    formula->tree = formix::ParseFormula(text, formula->table.get());
-    formix::CompileErrorCode = formix::kNoCompileError;
+    formix::Library.compileErrorCode = formix::kNoCompileError;
+    const int nodeCount = formix::MostNodes(text.length);
+    formula->tree = formix::ParseFormula(text, formula->table.get(), formula->arena,
+                                         formix::EvalProgram::Room(nodeCount));
+    formix::Library.compileErrorCode = formix::kNoCompileError;
     if (formula->tree == nullptr) {
         return nullptr;
     }
-    formula->program = formix::EvalProgram::Lay(*formula->tree);
+    formula->program = formix::EvalProgram::Lay(*formula->tree, formula->arena, nodeCount);
     return reinterpret_cast<ProbeFormula *>(formula.release());
 }
 
@@ -92,7 +95,11 @@ Outcome EvaluateTree(ProbeFormula *formula, Real6 x) {
 
 Outcome RunProgram(ProbeFormula *formula, Real6 x) {
     Of(formula)->x->HoldVariable(x);
-    return Taken(formix::DoubleToReal6(Of(formula)->program->Run()));
+    const formix::EvalProgram &program = Of(formula)->program;
+    const double result = program.Run();
+    Real6 value;
+    program.StoreResult(result, value);
+    return Taken(value);
 }
 
 void Release(ProbeFormula *formula) {

@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TH",
             false,
             {kOverflowOfExp, -kOverflowOfExp, 88.72283911L, -88.72283911L, 1e-6L, 1, 20, -20}}),
-    [](const testing::TestParamInfo<FunctionRow> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FunctionRow> &row) { return std::string(row.param.name); });
 
 // ---- Operators --------------------------------------------------------------------------
 
@@ -310,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Operators, OperatorFastPath,
                          testing::Values(OperatorRow{"Add", '+'}, OperatorRow{"Subtract", '-'},
                                          OperatorRow{"Multiply", '*'}, OperatorRow{"Divide", '/'},
                                          OperatorRow{"Power", '^'}),
-                         [](const testing::TestParamInfo<OperatorRow> &info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<OperatorRow> &row) {
+                             return std::string(row.param.name);
                          });
 
 // ---- Decimal conversion -----------------------------------------------------------------
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // A division by zero, then failures with other codes: the first one counts.
                     ExpressionRow{"FirstFailure", "X/(X-X)+RAC(-ABS(X)-1)*EXP(X*X*1E30)"},
                     ExpressionRow{"Cancellation", "(X+1E-12)-X+(1E12+X)-1E12"}),
-    [](const testing::TestParamInfo<ExpressionRow> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ExpressionRow> &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace formix_test

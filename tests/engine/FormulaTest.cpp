@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace formix_test {
@@ -272,6 +273,55 @@ TEST_F(Formulas, ExitEntryReturnsOne) {
         EXPECT_EQ(s.Library().WEP(exitCode), 1);
     }
 }
+
+// A formula whose value is a variable's gives back the six bytes that DEFVAR received, as they
+// were given; any computation gives its own rounded result.
+struct Fidelity {
+    const char *name;
+    const char *text;
+    Real6 x;
+    Real6 expected;
+};
+
+void PrintTo(const Fidelity &row, std::ostream *out) {
+    *out << row.name;
+}
+
+// Zeros whose exponent byte is 0 but whose other bytes are not.
+const Real6 kFractionBitsZero = Words(0x5A00, 0x1234, 0x0765);
+const Real6 kSignBitZero = Words(0x0000, 0x0000, 0x8000);
+
+class FormulaOfAVariable : public testing::TestWithParam<Fidelity> {
+  protected:
+    Session s;
+};
+
+TEST_P(FormulaOfAVariable, GivesBackItsBytes) {
+    const FormulaHandle h = s.Create();
+    const CountedString name = Text("X");
+    s.Library().DEFVAR(h, &name, GetParam().x);
+    s.Compile(h, GetParam().text);
+    ASSERT_EQ(s.Valid(h), "valid");
+    Real6 value;
+    FormixBool error = 2;
+    s.Library().EVAL(h, &value, &error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Bytes(value), Bytes(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormulaOfAVariable,
+    testing::Values(
+        Fidelity{"ZeroWithFractionBits", "X", kFractionBitsZero, kFractionBitsZero},
+        Fidelity{"ZeroWithSignBit", "X", kSignBitZero, kSignBitZero},
+        Fidelity{"InParenthesesAndSpaces", " ( (x) ) ", kFractionBitsZero, kFractionBitsZero},
+        Fidelity{"NonZero", "X", Words(0x2182, 0xDAA2, 0xC90F), Words(0x2182, 0xDAA2, 0xC90F)},
+        Fidelity{"PlainZero", "X", Real6{}, Real6{}},
+        Fidelity{"SumIsComputed", "X+0", kFractionBitsZero, Real6{}},
+        Fidelity{"PowerIsComputed", "X^1", kFractionBitsZero, Real6{}},
+        Fidelity{"NegationIsComputed", "-X", kSignBitZero, Real6{}},
+        Fidelity{"SquareIsComputed", "X*X", kFractionBitsZero, Real6{}}),
+    [](const testing::TestParamInfo<Fidelity> &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace formix_test

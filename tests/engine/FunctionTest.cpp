@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitFree{"Log", "LOG(1.5)"}, UnitFree{"Sh", "SH(1.5)"},
                     UnitFree{"Ch", "CH(1.5)"}, UnitFree{"Th", "TH(1.5)"}, UnitFree{"Pi", "PI"},
                     UnitFree{"Power", "2^0.5"}),
-    [](const testing::TestParamInfo<UnitFree> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UnitFree> &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace formix_test

@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Magnitudes, RoundTrip,
                          testing::Values(Band{"Smallest", 1, 8}, Band{"Small", 9, 100},
                                          Band{"Ordinary", 101, 170}, Band{"Large", 171, 248},
                                          Band{"Largest", 249, 255}),
-                         [](const testing::TestParamInfo<Band> &info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Band> &row) {
+                             return std::string(row.param.name);
                          });
 
 } // namespace

@@ -1,6 +1,6 @@
 // The return of extended values to six bytes: the rounding on the 41st significand bit, the
 // carry, the range at both ends, and the reading back.
-#include "Real6.h"
+#include "numbers/Real6.h"
 #include "TestValues.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Real6{}},
         Rounding{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), Real6Status::Invalid,
                  Real6{}}),
-    [](const testing::TestParamInfo<Rounding> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Rounding> &row) { return std::string(row.param.name); });
 
 struct Reading {
     const char *name;
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Reading{"Largest", Words(0xFFFF, 0xFFFF, 0x7FFF), 0x1.fffffffffep126L},
                     Reading{"Smallest", Words(0x0001, 0, 0), 0x1p-128L},
                     Reading{"ZeroExponentWithOtherBytes", Words(0xFF00, 0xFFFF, 0xFFFF), 0}),
-    [](const testing::TestParamInfo<Reading> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Reading> &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace formix_test

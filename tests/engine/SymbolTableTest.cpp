@@ -1,13 +1,13 @@
-// The symbol table: which names it stores and how, what a new table holds, how variables take
-// over entries, and trees stored under a name.
-#include "SymbolTable.h"
-#include "BuiltinFunctions.h"
-#include "CompileError.h"
-#include "Node.h"
-#include "Parser.h"
-#include "Real6.h"
-#include "StandardSymbols.h"
+// The symbol table: which names it stores and how, what a new table holds, and how variables
+// take over entries.
+#include "compiler/SymbolTable.h"
 #include "TestValues.h"
+#include "compiler/CompileError.h"
+#include "compiler/Node.h"
+#include "compiler/Parser.h"
+#include "compiler/StandardSymbols.h"
+#include "numbers/BuiltinFunctions.h"
+#include "numbers/Real6.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         Naming{"Empty", "", nullptr}, Naming{"DigitFirst", "2X", nullptr},
         Naming{"AccentedCapitalFirst", "Éa", nullptr},
         Naming{"UnfoldedAccentFirst", "âme", nullptr}, Naming{"UnderscoreFirst", "_X", nullptr}),
-    [](const testing::TestParamInfo<Naming> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Naming> &row) { return std::string(row.param.name); });
 
 TEST(SymbolTable, FindsOnlyFoldedNamesAndTheFirstEntry) {
     SymbolTable table;
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Builtin{"LN", formix::LN}, Builtin{"LOG", formix::LOG},
                     Builtin{"SH", formix::SH}, Builtin{"CH", formix::CH},
                     Builtin{"TH", formix::TH}),
-    [](const testing::TestParamInfo<Builtin> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Builtin> &row) { return std::string(row.param.name); });
 
 TEST(SymbolTable, TurnsAnyEntryIntoAVariableInPlace) {
     const std::unique_ptr<SymbolTable> table = formix::NewStandardSymbolTable();
@@ -134,37 +134,13 @@ TEST(SymbolTable, TurnsAnyEntryIntoAVariableInPlace) {
     }
 }
 
-// 2 * X, with X read from table.
-std::unique_ptr<formix::Node> TwiceX(const SymbolTable &table) {
-    formix::CompileErrorCode = 0;
-    return formix::ParseFormula(Text("2*X"), &table);
-}
-
-TEST(SymbolTable, CompilesAStoredTreeAsACopy) {
-    SymbolTable table;
-    table.SetVariable("X", ExactReal6(3));
-    ASSERT_TRUE(table.AddStoredExpression("TWICE", TwiceX(table)));
-    ASSERT_TRUE(table.AddStoredExpression("AGAIN", TwiceX(table)));
-    EXPECT_FALSE(table.AddStoredExpression("1BAD", TwiceX(table))) << "released when refused";
-    EXPECT_FALSE(table.AddStoredExpression("EMPTY", nullptr));
-
-    formix::CompileErrorCode = 0;
-    const std::unique_ptr<formix::Node> tree = formix::ParseFormula(Text("TWICE+1"), &table);
-    ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(Bytes(tree->Eval()), Bytes(ExactReal6(7)));
-
-    // The stored tree goes when its name becomes a variable; the copy lives on.
-    table.SetVariable("TWICE", ExactReal6(0));
-    table.SetVariable("X", ExactReal6(5));
-    EXPECT_EQ(Bytes(tree->Eval()), Bytes(ExactReal6(11)));
-}
-
 TEST(SymbolTable, AbsentTableKnowsNoName) {
-    formix::CompileErrorCode = 0;
-    EXPECT_EQ(formix::ParseFormula(Text("PI"), nullptr), nullptr);
-    EXPECT_EQ(formix::CompileErrorCode, formix::kUnknownWord);
-    formix::CompileErrorCode = 0;
-    const std::unique_ptr<formix::Node> number = formix::ParseFormula(Text("2+3"), nullptr);
+    formix::Arena arena;
+    formix::Library.compileErrorCode = 0;
+    EXPECT_EQ(formix::ParseFormula(Text("PI"), nullptr, arena), nullptr);
+    EXPECT_EQ(formix::Library.compileErrorCode, formix::kUnknownWord);
+    formix::Library.compileErrorCode = 0;
+    const formix::Node *number = formix::ParseFormula(Text("2+3"), nullptr, arena);
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(Bytes(number->Eval()), Bytes(ExactReal6(5)));
 }

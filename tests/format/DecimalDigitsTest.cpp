@@ -1,6 +1,6 @@
 // The leading decimal digits of six-byte reals, against C's correctly rounded conversion.
-#include "DecimalDigits.h"
-#include "Real6.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/Real6.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The texts of six-byte reals as the pupil reads them.
 #include "FormatUnderTest.h"
-#include "Real6.h"
+#include "numbers/Real6.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +100,8 @@ const FormatCase kOtherDecimals[] = {
     {"ScientificIgnoresDecimals", Nearest(2e14L), 0, " 2.0000000000E+14"},
 };
 
-std::string RowName(const testing::TestParamInfo<FormatCase> &info) {
-    return info.param.name;
+std::string RowName(const testing::TestParamInfo<FormatCase> &row) {
+    return row.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(SheetDecimals, FormatRealTable, testing::ValuesIn(kSheetDecimals),
