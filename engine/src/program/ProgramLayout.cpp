@@ -7,7 +7,6 @@
 #include "numbers/RepeatedPower.h"
 #include "program/EvalProgram.h"
 
-#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -112,10 +111,10 @@ Form FormOf(const OperatorNode &node) {
 
 } // namespace
 
-// Walks a tree once, writing its steps and measuring the stack that they need.
+// Walks a tree once, writing its steps.
 class EvalProgram::Layout {
   public:
-    explicit Layout(Step *steps) : out(steps), first(steps) {}
+    explicit Layout(Step *steps) : first_(steps), out_(steps) {}
 
     void Write(const Node &node) {
         switch (node.Kind()) {
@@ -135,31 +134,24 @@ class EvalProgram::Layout {
         }
     }
 
+    // Ends the program and gives the place after its last step.
+    Step *WriteEnd() {
+        Next(Operation::End);
+        return out_;
+    }
+
+    // No step changes anything but acc, the stack and the error code.
+    bool Pure() const { return pure_; }
+
+  private:
     Step &Next(Operation operation) {
-        Step &step = *new (out++) Step{};
+        Step &step = *new (out_++) Step{};
         step.operation = operation;
         return step;
     }
 
-    Step *out;
-    const Step *const first;
-    int held = 0;     // operands pushed and not yet popped
-    int mostHeld = 0; // the room that the stack needs
-    bool pure = true; // no step changes anything but acc, the stack and the error code
-
-  private:
-    Step &Push(Operation operation) {
-        mostHeld = std::max(mostHeld, ++held);
-        return Next(operation);
-    }
-
     // A leaf that starts the program has no value in acc to keep.
-    Step &Leaf(Operation load, Operation push) { return out == first ? Next(load) : Push(push); }
-
-    Step &Pop(Operation operation) {
-        --held;
-        return Next(operation);
-    }
+    Step &Leaf(Operation load, Operation push) { return Next(out_ == first_ ? load : push); }
 
     // A leaf read by the step of its operator.
     static void Operand(Step &step, const Node &leaf) {
@@ -185,7 +177,7 @@ class EvalProgram::Layout {
 
     void WriteSquare(const Node &base) {
         if (base.Kind() == NodeKind::Variable) {
-            Step &step = Push(Operation::PairMultiply);
+            Step &step = Next(Operation::PairMultiply);
             step.left = step.right = static_cast<const VariableNode &>(base).Number();
             return;
         }
@@ -195,7 +187,7 @@ class EvalProgram::Layout {
 
     // The first step pushes the initial acc too, which nothing pops.
     void WritePair(const OperatorNode &node, const InPlace &inPlace) {
-        Step &step = Push(inPlace.pair);
+        Step &step = Next(inPlace.pair);
         step.left = PairOperand(step, node.Child(1));
         step.right = PairOperand(step, node.Child(2));
         if (inPlace.pair == Operation::PairMultiply) {
@@ -220,7 +212,7 @@ class EvalProgram::Layout {
             Next(Operation::DoubleBody).body = body;
         } else {
             // HASARD draws from the library's generator.
-            pure = pure && function != HASARD;
+            pure_ = pure_ && function != HASARD;
             Next(Operation::Function).function = function;
         }
     }
@@ -270,13 +262,17 @@ class EvalProgram::Layout {
             Write(node.Child(1));
             Write(node.Child(2));
             if (inPlace != nullptr) {
-                Pop(inPlace->withStack);
+                Next(inPlace->withStack);
             } else {
-                Pop(Operation::Operator).operator_ = node.Operation();
+                Next(Operation::Operator).operator_ = node.Operation();
             }
             return;
         }
     }
+
+    Step *const first_;
+    Step *out_;
+    bool pure_ = true;
 };
 
 EvalProgram EvalProgram::Lay(const Node &tree, Arena &arena, int nodeCount) noexcept {
@@ -288,15 +284,15 @@ EvalProgram EvalProgram::Lay(const Node &tree, Arena &arena, int nodeCount) noex
     }
     Layout layout(steps);
     layout.Write(tree);
-    layout.Next(Operation::End);
+    const Step *end = layout.WriteEnd();
     const void *const *code = UntestedCode();
-    for (Step *step = steps; step != layout.out; ++step) {
+    for (Step *step = steps; step != end; ++step) {
         step->code = code[static_cast<uint8_t>(step->operation)];
     }
     EvalProgram program;
     program.steps_ = steps;
     program.stack_ = stack;
-    program.pure_ = layout.pure;
+    program.pure_ = layout.Pure();
     if (tree.Kind() == NodeKind::Variable) {
         program.zeroResult_ = static_cast<const VariableNode &>(tree).Bytes();
     }
