@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "CalculationSheet.h"
+#include "DefaultProblemFile.h"
 #include "InstallationSetting.h"
 #include "ObjectNames.h"
 #include "SpeakingRate.h"
@@ -328,7 +329,23 @@ void MainWindow::Initialise(const LaunchArguments &startup) {
             return scoreFiles_->PupilFileExists(parameter);
         });
     IdentifyPupil(choice.pupilId);
-    series_.LoadProblemFile(choice.problemFileName);
+    series_.LoadProblemFile(choice.problemFileNamed
+                                ? choice.problemFileName
+                                : DefaultProblemFile(SystemBytes(startup.programFilePath)));
+}
+
+std::string MainWindow::DefaultProblemFile(const std::string &programPath) {
+    const std::string found =
+        zolte::LocateDefaultProblemFile(zolte::DefaultProblemFilePlaces(dataFolder_, programPath));
+    if (!found.empty()) {
+        return found;
+    }
+    // Nothing to play yet: a file is picked as with "Autre exercice". Cancelled, the default
+    // name is loaded all the same, and fails with the bad file's message.
+    if (const std::optional<QString> chosen = services_.ChooseProblemFile(this)) {
+        return SystemBytes(*chosen);
+    }
+    return zolte::kDefaultProblemFile;
 }
 
 void MainWindow::IdentifyPupil(const std::string &pupilId) {
@@ -347,7 +364,7 @@ void MainWindow::IdentifyPupil(const std::string &pupilId) {
 }
 
 void MainWindow::LoadProblemFile(const std::string &fileName) {
-    series_.LoadProblemFile(fileName);
+    series_.ReplaceProblemFile(fileName);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {

@@ -45,7 +45,8 @@ class MainWindow : public QWidget, public zolte::SeriesView {
 
     const zolte::Series &Series() const { return series_; }
     const std::string &DataFolder() const { return dataFolder_; }
-    // Loads another problem file, as the open dialog does (fileName in the system's encoding).
+    // Loads another problem file, as the open dialog does (fileName in the system's encoding); a
+    // file that cannot be loaded is refused and the series goes on.
     void LoadProblemFile(const std::string &fileName);
 
   protected:
@@ -90,6 +91,9 @@ class MainWindow : public QWidget, public zolte::SeriesView {
 
     void Initialise(const LaunchArguments &startup);
     void IdentifyPupil(const std::string &pupilId);
+    // The problem file when no parameter names one: the first default place that holds one, or
+    // the file picked in the open dialog.
+    std::string DefaultProblemFile(const std::string &programPath);
     bool HandleWindowKey(QKeyEvent *event);
     bool HandleAnswerKey(QKeyEvent *event);
     bool FinishSeries();

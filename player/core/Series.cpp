@@ -4,6 +4,7 @@
 #include "LocalTimeText.h"
 #include "ProblemFile.h"
 #include "SeriesJournal.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 
@@ -81,6 +82,27 @@ bool Series::LoadProblemFile(const std::string &fileName) {
         view_.EndProgram();
         return false;
     }
+    StartSeries(std::move(loaded));
+    return true;
+}
+
+bool Series::ReplaceProblemFile(const std::string &fileName) {
+    zolte::ExerciseSet loaded;
+    if (!ReadProblemFile(fileName, loaded)) {
+        // File names come from the system in UTF-8; the messages hold Windows-1252.
+        const std::string name = IsMultiByteUtf8(fileName) ? Utf8ToWindows1252(fileName) : fileName;
+        view_.ShowInformation(std::string(kBadProblemFile) + '\r' + name);
+        return false;
+    }
+    FreeExerciseSet();
+    SetGaugeValue(0);
+    view_.ClearCalculationSheet();
+    problemFileName_ = fileName;
+    StartSeries(std::move(loaded));
+    return true;
+}
+
+void Series::StartSeries(zolte::ExerciseSet loaded) {
     exercises_ = std::move(loaded);
     const auto count = static_cast<int16_t>(exercises_.size());
     playedCount_ = std::min(count, kMaxPlayedCount);
@@ -89,7 +111,6 @@ bool Series::LoadProblemFile(const std::string &fileName) {
     revealed_.assign(playedCount_, false);
     start_ = clock_.Now();
     ShowExercise(0);
-    return true;
 }
 
 void Series::FreeExerciseSet() {

@@ -48,6 +48,12 @@ class Series {
     // answer box nor moves the focus.
     bool LoadProblemFile(const std::string &fileName);
 
+    // Another problem file in the middle of a series: when it is a valid problem file, the same
+    // as LoadProblemFile. Otherwise it is refused: "Fichier de données absent ou non valide."
+    // with the file's name on a second line is shown, the program goes on, and the series in
+    // progress stays exactly as it was. Returns whether the file was loaded.
+    bool ReplaceProblemFile(const std::string &fileName);
+
     // Releases the play order and the set and leaves both empty.
     void FreeExerciseSet();
 
@@ -83,6 +89,8 @@ class Series {
     const std::string &PupilId() const { return pupilId_; }
 
   private:
+    // Begins a new series on a set just read: play order, counts, first exercise.
+    void StartSeries(zolte::ExerciseSet loaded);
     void SetGaugeValue(int16_t value);
     void AddToGauge(int16_t points);
     void AcceptAnswer();

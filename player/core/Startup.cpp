@@ -28,6 +28,7 @@ StartupChoice ChooseStartup(const std::vector<std::string> &parameters,
     const bool firstIsProblemFile =
         parameters.size() >= 2 || (parameters.size() == 1 && choice.pupilId.empty());
     choice.problemFileName = firstIsProblemFile ? parameters.front() : kDefaultProblemFile;
+    choice.problemFileNamed = firstIsProblemFile;
     return choice;
 }
 

@@ -24,8 +24,9 @@ inline constexpr const char *kDefaultProblemFile = "exocalc.dat";
 std::string DataFolderFor(const std::string &installationFolder, const std::string &programPath);
 
 struct StartupChoice {
-    std::string pupilId;         // empty when no parameter names a pupil
-    std::string problemFileName; // handed to the loader unchanged
+    std::string pupilId;           // empty when no parameter names a pupil
+    std::string problemFileName;   // handed to the loader unchanged
+    bool problemFileNamed = false; // a parameter named the file; else it is the default one
 };
 
 // The roles of the command-line parameters: the pupil is the first parameter whose score file

@@ -223,22 +223,83 @@ TEST_F(WindowTest, CancelledOpenDialogChangesNothing) {
     EXPECT_EQ(Sheet(form)->toPlainText(), QStringLiteral("84 / 7"));
 }
 
-TEST_F(WindowTest, BadFileFromDialogEndsProgramWithoutRecord) {
+struct BadFileCase {
+    const char *name;
+    const char *file;     // under the temporary installation
+    const char *contents; // nullptr: the file does not exist
+};
+
+void PrintTo(const BadFileCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class BadOtherFileTest : public WindowTest, public testing::WithParamInterface<BadFileCase> {};
+
+// Everything that the pupil sees and that the series counts.
+struct SeriesState {
+    int16_t position, points, gauge;
+    std::string problemFile;
+    QString theme, positionText, statement, answer, sheet;
+    bool operator==(const SeriesState &) const = default;
+};
+
+SeriesState StateOf(const MainWindow &form) {
+    const zolte::Series &series = form.Series();
+    return {series.CurrentPos(),
+            series.Points(),
+            series.GaugeValue(),
+            series.ProblemFileName(),
+            ThemeLabel(form)->text(),
+            PositionLabel(form)->text(),
+            StatementView(form)->toPlainText(),
+            AnswerEdit(form)->text(),
+            Sheet(form)->toPlainText()};
+}
+
+TEST_P(BadOtherFileTest, IsRefusedAndTheSeriesGoesOn) {
+    const BadFileCase &row = GetParam();
     WritePupil("prog", "lmoreau",
                "L\xE9"
                "a",
                "Moreau");
-    WriteFile("work/vide.dat", "; rien\n");
+    if (row.contents != nullptr) {
+        WriteFile(QString::fromLatin1(row.file), row.contents);
+    }
     MainWindow &form = Start({"lmoreau"});
+    form.show();
     Answer(Typed(ExpectedAnswer()));
-    services_.chosenFile = Path("work/vide.dat");
+    Answer(QStringLiteral("999"));
+    QTest::keyClicks(Sheet(form), QStringLiteral("2+3"));
+    const SeriesState before = StateOf(form);
+    ASSERT_EQ(before.gauge, 33);
+    ASSERT_EQ(before.points, 33 - 4);
+    services_.chosenFile = Path(QString::fromLatin1(row.file));
 
     OpenButton(form)->click();
 
     EXPECT_EQ(services_.informations.last(),
-              QStringLiteral("Fichier de données absent ou non valide."));
-    EXPECT_EQ(services_.programEnds, 1);
-    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader);
+              QStringLiteral("Fichier de données absent ou non valide.\n") + *services_.chosenFile);
+    EXPECT_EQ(services_.programEnds, 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(StateOf(form) == before);
+    EXPECT_EQ(ScoreGauge(form)->value(), 33);
+
+    // The series ends as it would have: its score is recorded against its own file.
+    Answer(Typed(ExpectedAnswer()));
+    Answer(Typed(ExpectedAnswer()));
+    EXPECT_FALSE(form.isVisible());
+    // 33, then the 29 points left after the wrong answer, then 33.
+    EXPECT_EQ(services_.informations.last(),
+              QStringLiteral("Exercice réussi.\nTu marques 95 points."));
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), kLeaHeader + RecordBytes("exocalc.", 1, 95));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadOtherFileTest,
+    testing::Values(BadFileCase{"Missing", "work/absent.dat", nullptr},
+                    BadFileCase{"NoExercise", "work/vide.dat", "; rien\n"},
+                    BadFileCase{"TextBeforeFirstExercise", "work/texte.dat", "Bonjour\n#A\n1\n"},
+                    BadFileCase{"AccentedName", "work/problèmes.dat", "Bonjour\n"}),
+    [](const testing::TestParamInfo<BadFileCase> &paramInfo) { return paramInfo.param.name; });
 
 } // namespace
