@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "PlayOrder.h"
 #include "RecordingServices.h"
+#include "RecordingVoice.h"
 #include "ScopedEnvironment.h"
 #include "TempFolder.h"
 
@@ -98,6 +99,7 @@ class InstalledStartTest : public testing::TestWithParam<StartCase> {
     fs::path previousFolder_;
     zolte::OrderGenerator generator_{20240917};
     RecordingServices services_;
+    RecordingVoice voice_;
     std::unique_ptr<MainWindow> form_;
 };
 
@@ -117,7 +119,7 @@ TEST_P(InstalledStartTest, FindsTheDefaultProblemFile) {
 
     form_ = std::make_unique<MainWindow>(
         LaunchArguments{{}, QString::fromStdString((prefix_ / "bin/zolte").string())}, generator_,
-        services_);
+        services_, voice_);
 
     EXPECT_EQ(services_.dialogs, row.dialogs);
     if (!row.loaded) {
