@@ -50,17 +50,22 @@ std::vector<UnshowableCharacter> UnshowableCharacters(std::string_view text,
 } // namespace
 
 ProblemFileReport ReportProblemFile(const std::string &fileName) {
-    ProblemFileReport report;
     std::string bytes;
     const FileReading reading = ReadFileBytes(fileName, kMaxProblemFileSize, bytes);
+    if (reading == FileReading::Read) {
+        return ReportProblemText(bytes);
+    }
+    ProblemFileReport report;
     if (reading == FileReading::TooLarge) {
         report.tooLarge = true;
         std::error_code error;
         report.fileSize = std::filesystem::file_size(fileName, error);
     }
-    if (reading != FileReading::Read) {
-        return report;
-    }
+    return report;
+}
+
+ProblemFileReport ReportProblemText(std::string_view bytes) {
+    ProblemFileReport report;
     report.opened = true;
     const std::string_view text = TextBeforeEndOfFile(bytes);
     report.encoding = EncodingOf(text);

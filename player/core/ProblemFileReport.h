@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolte {
@@ -36,6 +37,9 @@ struct ProblemFileReport {
 
 // Reads and parses the named file with the loader's own steps.
 ProblemFileReport ReportProblemFile(const std::string &fileName);
+
+// The same for the bytes of a file that is being written, not yet on disk.
+ProblemFileReport ReportProblemText(std::string_view bytes);
 
 } // namespace zolte
 

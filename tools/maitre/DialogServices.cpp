@@ -1,0 +1,58 @@
+#include "TeacherServices.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString kTitle = QStringLiteral("ZOLTE – Espace enseignant");
+const QString kProblemFilter = QStringLiteral("Fichiers de problèmes (*.dat *.DAT);;Tous (*)");
+
+std::optional<QString> Chosen(const QString &file) {
+    return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
+}
+
+} // namespace
+
+std::optional<QString> DialogServices::ChooseCsvFile(QWidget *parent) {
+    return Chosen(
+        QFileDialog::getOpenFileName(parent, QStringLiteral("Importer des élèves"), {},
+                                     QStringLiteral("Listes CSV (*.csv *.txt);;Tous (*)")));
+}
+
+std::optional<QString> DialogServices::ChooseProblemFileToOpen(QWidget *parent,
+                                                               const QString &folder) {
+    return Chosen(QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Ouvrir un fichier de problèmes"), folder, kProblemFilter));
+}
+
+std::optional<QString> DialogServices::ChooseProblemFileToSave(QWidget *parent,
+                                                               const QString &folder) {
+    QFileDialog dialog(parent, QStringLiteral("Enregistrer le fichier de problèmes"), folder,
+                       kProblemFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent) {
+    QFileDialog dialog(parent, QStringLiteral("Exporter les résultats"), {},
+                       QStringLiteral("Texte CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
+
+bool DialogServices::Ask(QWidget *parent, const QString &question) {
+    return QMessageBox::question(parent, kTitle, question) == QMessageBox::Yes;
+}
+
+void DialogServices::ShowError(QWidget *parent, const QString &text) {
+    QMessageBox::critical(parent, kTitle, text);
+}

@@ -1,0 +1,37 @@
+// An exercise as the pupil will see it in the player: the theme line and the statement area at
+// the player's size and font (100 %), with a warning when the statement does not fit in it and
+// the pupil would have to scroll, and the expected answer for the teacher.
+#ifndef ZOLTE_MAITRE_EXERCISEPREVIEW_H
+#define ZOLTE_MAITRE_EXERCISEPREVIEW_H
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+
+class ExercisePreview : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ExercisePreview(QWidget *parent = nullptr);
+
+    // The texts in Windows-1252, as the player holds them; position and count from 1.
+    void ShowExercise(const std::string &theme, const std::vector<std::string> &statement,
+                      const std::string &answer, int position, int count);
+    void ShowNothing(const QString &why);
+
+    // Whether the statement on show needs more room than the player's area gives it.
+    bool NeedsScrolling() const;
+
+  private:
+    QLabel *previewTheme_;
+    QLabel *previewPosition_;
+    QPlainTextEdit *previewStatement_;
+    QLabel *previewWarning_;
+    QLabel *previewAnswer_;
+};
+
+#endif

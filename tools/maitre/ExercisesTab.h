@@ -1,0 +1,67 @@
+// The tab of the problem files: a text editor that colours the file's structure, the findings
+// of the checks beside it, updated as the teacher types (a click goes to the line), and the
+// exercise under the caret as the pupil will see it. Saving keeps the file's encoding and is
+// atomic, with a ".bak" of the previous version.
+#ifndef ZOLTE_MAITRE_EXERCISESTAB_H
+#define ZOLTE_MAITRE_EXERCISESTAB_H
+
+#include "ProblemFileReport.h"
+#include "ProblemFileText.h"
+
+#include <QWidget>
+
+#include <string>
+
+class ExercisePreview;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+class TeacherServices;
+
+class ExercisesTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    ExercisesTab(std::string dataFolder, TeacherServices &services, QWidget *parent = nullptr);
+
+    // Each returns false when nothing changed (a cancel, or a refusal that the tab shows).
+    bool NewFile();
+    bool ChooseAndOpen();
+    bool OpenFile(const QString &path);
+    bool Save();
+
+    // Puts the caret at the start of a line, from 1.
+    void GoToLine(int line);
+
+    const QString &FilePath() const { return path_; }
+    zolte::TextEncoding Encoding() const { return text_.encoding; }
+    bool IsModified() const;
+    // Whether the teacher may leave the text: it is saved, or the teacher gives it up.
+    bool MayLeave();
+
+  private:
+    void UpdateChecks();
+    void UpdatePreview();
+    void ShowFileLabel();
+    void GoToFinding(QListWidgetItem *item);
+    bool WriteFile(const QString &path);
+
+    std::string dataFolder_;
+    TeacherServices &services_;
+    QString path_; // empty for a file never saved
+    ProblemFileText text_;
+    zolte::ProblemFileReport report_;
+
+    QPushButton *newButton_;
+    QPushButton *openButton_;
+    QPushButton *saveButton_;
+    QLabel *fileLabel_;
+    QPlainTextEdit *editor_;
+    QListWidget *findingsList_;
+    QLabel *summaryLabel_;
+    ExercisePreview *preview_;
+};
+
+#endif

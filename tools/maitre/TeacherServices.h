@@ -1,0 +1,40 @@
+// What the teacher's window asks of the desktop: the file dialogs and the questions. Tests
+// answer them without showing anything.
+#ifndef ZOLTE_MAITRE_TEACHERSERVICES_H
+#define ZOLTE_MAITRE_TEACHERSERVICES_H
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+class TeacherServices {
+  public:
+    virtual ~TeacherServices() = default;
+
+    // A list of pupils to import (CSV).
+    virtual std::optional<QString> ChooseCsvFile(QWidget *parent) = 0;
+    virtual std::optional<QString> ChooseProblemFileToOpen(QWidget *parent,
+                                                           const QString &folder) = 0;
+    virtual std::optional<QString> ChooseProblemFileToSave(QWidget *parent,
+                                                           const QString &folder) = 0;
+    // Where the results table is exported (CSV).
+    virtual std::optional<QString> ChooseExportFile(QWidget *parent) = 0;
+    // A yes-or-no question; true for yes.
+    virtual bool Ask(QWidget *parent, const QString &question) = 0;
+    virtual void ShowError(QWidget *parent, const QString &text) = 0;
+};
+
+// The real dialogs.
+class DialogServices : public TeacherServices {
+  public:
+    std::optional<QString> ChooseCsvFile(QWidget *parent) override;
+    std::optional<QString> ChooseProblemFileToOpen(QWidget *parent, const QString &folder) override;
+    std::optional<QString> ChooseProblemFileToSave(QWidget *parent, const QString &folder) override;
+    std::optional<QString> ChooseExportFile(QWidget *parent) override;
+    bool Ask(QWidget *parent, const QString &question) override;
+    void ShowError(QWidget *parent, const QString &text) override;
+};
+
+#endif

@@ -1,0 +1,84 @@
+#include "ProblemFileText.h"
+
+#include "CodePage850.h"
+#include "Utf8Text.h"
+
+#include <map>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+const std::map<char32_t, char> &CodePage850Bytes() {
+    static const std::map<char32_t, char> bytes = [] {
+        std::map<char32_t, char> table;
+        for (int byte = 0; byte < 256; ++byte) {
+            table.emplace(zolte::CodePage850ToUnicode(static_cast<uint8_t>(byte)),
+                          static_cast<char>(byte));
+        }
+        return table;
+    }();
+    return bytes;
+}
+
+std::string WithLineEnds(std::string_view text, const std::string &lineEnd) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') {
+            out += lineEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+ProblemFileText DecodeProblemFile(std::string_view bytes) {
+    ProblemFileText text;
+    text.encoding = zolte::EncodingOf(bytes);
+    std::string decoded;
+    if (text.encoding == zolte::TextEncoding::Utf8) {
+        text.byteOrderMark = bytes.starts_with(kByteOrderMark);
+        decoded = bytes.substr(text.byteOrderMark ? kByteOrderMark.size() : 0);
+    } else {
+        for (const char c : bytes) {
+            zolte::AppendUtf8(decoded, zolte::CodePage850ToUnicode(static_cast<uint8_t>(c)));
+        }
+    }
+    const size_t end = decoded.find_first_of("\r\n");
+    if (end != std::string::npos && decoded.compare(end, 2, "\r\n") == 0) {
+        text.lineEnd = "\r\n";
+    } else if (end != std::string::npos && decoded[end] == '\r') {
+        text.lineEnd = "\r";
+    }
+    // Every line end becomes '\n' for the editor: CR LF, then a lone CR.
+    for (size_t i = 0; i < decoded.size(); ++i) {
+        if (decoded[i] != '\r') {
+            text.utf8 += decoded[i];
+        } else if (i + 1 >= decoded.size() || decoded[i + 1] != '\n') {
+            text.utf8 += '\n';
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> EncodeProblemFile(const ProblemFileText &text) {
+    const std::string withEnds = WithLineEnds(text.utf8, text.lineEnd);
+    if (text.encoding == zolte::TextEncoding::Utf8) {
+        return (text.byteOrderMark ? std::string(kByteOrderMark) : std::string()) + withEnds;
+    }
+    std::string bytes;
+    for (const char32_t c : zolte::DecodeUtf8(withEnds)) {
+        const auto found = CodePage850Bytes().find(c);
+        if (found == CodePage850Bytes().end() || c == 0xFFFD) {
+            return std::nullopt;
+        }
+        bytes += found->second;
+    }
+    if (zolte::EncodingOf(bytes) == zolte::TextEncoding::Utf8) {
+        return std::nullopt;
+    }
+    return bytes;
+}

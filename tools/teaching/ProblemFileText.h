@@ -1,0 +1,28 @@
+// A problem file's bytes as the teacher edits them: UTF-8 text with '\n' line ends, and the way
+// the file was written (encoding, line end, byte-order mark), so that saving writes it back
+// the same way.
+#ifndef ZOLTE_TEACHING_PROBLEMFILETEXT_H
+#define ZOLTE_TEACHING_PROBLEMFILETEXT_H
+
+#include "TextReading.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ProblemFileText {
+    std::string utf8; // lines apart by '\n'
+    zolte::TextEncoding encoding = zolte::TextEncoding::Utf8;
+    std::string lineEnd = "\n";
+    bool byteOrderMark = false;
+};
+
+// Reads the bytes in the encoding in which the player reads them: UTF-8 when they are
+// multi-byte UTF-8 throughout, else code page 850. The line end is the file's first.
+ProblemFileText DecodeProblemFile(std::string_view bytes);
+
+// The bytes of the text in its encoding and line end; none when the encoding is code page 850
+// and a character has no place in it, or when the bytes would read as UTF-8 to the player.
+std::optional<std::string> EncodeProblemFile(const ProblemFileText &text);
+
+#endif
