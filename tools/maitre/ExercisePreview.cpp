@@ -83,8 +83,10 @@ void ExercisePreview::ShowNothing(const QString &why) {
     previewAnswer_->clear();
 }
 
+// Measured at 100 %, the player's size and font, whatever the zoom of this window: a zoom
+// scales the area and its font together.
 bool ExercisePreview::NeedsScrolling() const {
-    const QFontMetrics metrics(previewStatement_->font());
+    const QFontMetrics metrics(SansSerifFont(kStatementFontHeight));
     const QString text = previewStatement_->toPlainText();
     if (text.isEmpty()) {
         return false;

@@ -68,6 +68,7 @@ PupilsTab::PupilsTab(std::string dataFolder, TeacherServices &services, QWidget 
               QStringLiteral("Élèves du dossier"));
     pupilsTable_->setObjectName(QStringLiteral("pupilsTable"));
     pupilsTable_->setSortingEnabled(true);
+    pupilsTable_->sortByColumn(0, Qt::AscendingOrder);
 
     auto *form = new QGroupBox(QStringLiteral("Nouvel élève"), this);
     idEdit_ = new QLineEdit(form);

@@ -4,6 +4,7 @@
 #include "PupilsTab.h"
 #include "QtText.h"
 #include "ResultsTab.h"
+#include "WindowZoom.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -49,6 +50,9 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
         }
     });
     resize(1100, 720);
+    // The player's zoom: the same steps, keys and remembered choice.
+    zoom_ = new WindowZoom(this);
+    zoom_->UseRememberedZoom();
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event) {

@@ -13,6 +13,7 @@ class QLabel;
 class QTabWidget;
 class ResultsTab;
 class TeacherServices;
+class WindowZoom;
 
 class TeacherWindow : public QWidget {
     Q_OBJECT
@@ -26,6 +27,7 @@ class TeacherWindow : public QWidget {
     ExercisesTab &Exercises() const { return *exercisesTab_; }
     ResultsTab &Results() const { return *resultsTab_; }
     QTabWidget &Tabs() const { return *tabs_; }
+    WindowZoom &Zoom() const { return *zoom_; }
 
   protected:
     void closeEvent(QCloseEvent *event) override;
@@ -36,6 +38,7 @@ class TeacherWindow : public QWidget {
     PupilsTab *pupilsTab_;
     ExercisesTab *exercisesTab_;
     ResultsTab *resultsTab_;
+    WindowZoom *zoom_;
 };
 
 #endif

@@ -1,0 +1,211 @@
+// The problem files' tab on real files: the live findings, the preview of the exercise under
+// the caret, and saving in the file's own encoding, atomically, with its ".bak".
+#include "ExercisesTab.h"
+#include "TeacherWindowFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include <filesystem>
+
+namespace {
+
+using zolte::test::ReadBytes;
+
+// "é" is 0x82 in code page 850.
+const std::string kCodePage850File =
+    "#Partages\r\n12\r\nOn partage 24 billes en deux tas \x82gaux.\r\n"
+    "#Courses\r\n3,5\r\nUn kilo co\x96te 3,5 \x80.\r\n";
+
+QStringList Findings(const TeacherWindow &window) {
+    QStringList texts;
+    const auto *list = Find<QListWidget>(window, "findingsList");
+    for (int i = 0; i < list->count(); ++i) {
+        texts << list->item(i)->text();
+    }
+    return texts;
+}
+
+QPlainTextEdit *Editor(const TeacherWindow &window) {
+    return Find<QPlainTextEdit>(window, "editor");
+}
+
+// Replaces the text of a line, from 1, as the teacher would by selecting it and typing.
+void ReplaceLine(QPlainTextEdit *editor, int line, const QString &text) {
+    QTextCursor cursor(editor->document()->findBlockByNumber(line - 1));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+    // Key presses for ASCII; the test library has no key for the other characters.
+    bool ascii = true;
+    for (const QChar c : text) {
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    if (ascii) {
+        QTest::keyClicks(editor, text);
+    } else {
+        editor->textCursor().insertText(text);
+    }
+}
+
+TEST_F(TeacherWindowTest, FindingAppearsAndGoesAsTheTeacherTypes) {
+    TeacherWindow &window = Open();
+    folder_.Write("exo.dat", "#Partages\n12\nOn partage 24 billes.\n");
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    EXPECT_TRUE(Findings(window).isEmpty()) << Findings(window).join('\n').toStdString();
+
+    ReplaceLine(Editor(window), 2, QStringLiteral("12.5"));
+    ASSERT_EQ(Findings(window).size(), 1);
+    EXPECT_TRUE(Findings(window)[0].startsWith(
+        QStringLiteral("ligne 2 : avertissement : la réponse attendue « 12.5 » contient un point")))
+        << Findings(window)[0].toStdString();
+
+    ReplaceLine(Editor(window), 2, QStringLiteral("12,5"));
+    EXPECT_TRUE(Findings(window).isEmpty());
+    EXPECT_TRUE(window.Exercises().IsModified());
+}
+
+TEST_F(TeacherWindowTest, ClickOnFindingGoesToItsLine) {
+    TeacherWindow &window = Open();
+    Editor(window)->setPlainText(QStringLiteral("#A\n1\nEnoncé\n#B\n\n' fin\n#C\n2\nAutre\n"));
+    const QStringList findings = Findings(window);
+    ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
+    EXPECT_EQ(findings[0], QStringLiteral("ligne 4 : avertissement : exercice sans réponse "
+                                          "attendue : ZOLTE le laisse de côté"));
+    auto *list = Find<QListWidget>(window, "findingsList");
+    const QRect place = list->visualItemRect(list->item(0));
+    window.show();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    EXPECT_EQ(Editor(window)->textCursor().blockNumber() + 1, 4);
+}
+
+TEST_F(TeacherWindowTest, PreviewShowsTheExerciseUnderTheCaret) {
+    TeacherWindow &window = Open();
+    QString longStatement;
+    for (int i = 1; i <= 12; ++i) {
+        longStatement += QStringLiteral("Ligne %1 de l'énoncé\n").arg(i);
+    }
+    Editor(window)->setPlainText(
+        QStringLiteral("#Partages\n12\nOn partage 24 billes.\n#Long\n7\n") + longStatement);
+    window.Exercises().GoToLine(3);
+    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Partages"));
+    EXPECT_EQ(Find<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
+              QStringLiteral("On partage 24 billes."));
+    EXPECT_EQ(Find<QLabel>(window, "previewAnswer")->text(),
+              QStringLiteral("Réponse attendue : 12"));
+    EXPECT_TRUE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+
+    window.Exercises().GoToLine(6);
+    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Long"));
+    EXPECT_EQ(Find<QLabel>(window, "previewPosition")->text(),
+              QStringLiteral("Exercice 2 sur 2 du fichier"));
+    EXPECT_TRUE(
+        Find<QLabel>(window, "previewWarning")->text().contains(QStringLiteral("faire défiler")));
+
+    Editor(window)->setPlainText(QStringLiteral("#Large\n1\n") + QString(120, QLatin1Char('M')));
+    window.Exercises().GoToLine(3);
+    EXPECT_FALSE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+}
+
+TEST_F(TeacherWindowTest, CodePage850FileStaysCodePage850WithItsBackup) {
+    const std::string path = folder_.Write("exo.dat", kCodePage850File);
+    TeacherWindow &window = Open();
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::CodePage850);
+    EXPECT_TRUE(Editor(window)->toPlainText().contains(QStringLiteral("deux tas égaux.")));
+    ReplaceLine(Editor(window), 2, QStringLiteral("12 billes"));
+    Find<QPushButton>(window, "saveButton")->click();
+
+    EXPECT_TRUE(services_.questions.isEmpty());
+    EXPECT_TRUE(services_.errors.isEmpty()) << services_.errors.join('\n').toStdString();
+    std::string expected = kCodePage850File;
+    expected.replace(expected.find("\r\n12\r\n"), 6, "\r\n12 billes\r\n");
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(ReadBytes(path + ".bak"), kCodePage850File);
+    EXPECT_FALSE(window.Exercises().IsModified());
+
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::CodePage850);
+    EXPECT_EQ(Editor(window)->document()->findBlockByNumber(1).text(), QStringLiteral("12 billes"));
+}
+
+struct Utf8Question {
+    const char *name;
+    bool answer;
+    friend void PrintTo(const Utf8Question &row, std::ostream *os) { *os << row.name; }
+};
+
+class CharacterOutsideCodePage850 : public TeacherWindowTest,
+                                    public testing::WithParamInterface<Utf8Question> {};
+
+TEST_P(CharacterOutsideCodePage850, AsksBeforeUtf8) {
+    const std::string path = folder_.Write("exo.dat", kCodePage850File);
+    TeacherWindow &window = Open();
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    ReplaceLine(Editor(window), 6, QStringLiteral("Un kilo coûte 3,5 €."));
+    services_.answer = GetParam().answer;
+    EXPECT_EQ(window.Exercises().Save(), GetParam().answer);
+    ASSERT_EQ(services_.questions.size(), 1);
+    if (!GetParam().answer) {
+        EXPECT_EQ(ReadBytes(path), kCodePage850File);
+        EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+        EXPECT_TRUE(window.Exercises().IsModified());
+        return;
+    }
+    EXPECT_EQ(ReadBytes(path + ".bak"), kCodePage850File);
+    const std::string saved = ReadBytes(path);
+    EXPECT_NE(saved.find("Un kilo co\xC3\xBBte 3,5 \xE2\x82\xAC.\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("deux tas \xC3\xA9gaux.\r\n"), std::string::npos);
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::Utf8);
+    EXPECT_EQ(Editor(window)->document()->findBlockByNumber(5).text(),
+              QStringLiteral("Un kilo coûte 3,5 €."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CharacterOutsideCodePage850,
+                         testing::Values(Utf8Question{"Yes", true}, Utf8Question{"No", false}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(TeacherWindowTest, NewFileIsSavedInUtf8) {
+    TeacherWindow &window = Open();
+    Find<QPushButton>(window, "newButton")->click();
+    QTest::keyClicks(Editor(window), QStringLiteral("#Fractions"));
+    QTest::keyClick(Editor(window), Qt::Key_Return);
+    QTest::keyClicks(Editor(window), QStringLiteral("1/2"));
+    QTest::keyClick(Editor(window), Qt::Key_Return);
+    Editor(window)->textCursor().insertText(QStringLiteral("La moitié d'un gâteau."));
+    services_.chosenFile = Path("fractions.dat");
+    ASSERT_TRUE(window.Exercises().Save());
+    EXPECT_EQ(ReadBytes(folder_.File("fractions.dat")),
+              "#Fractions\n1/2\nLa moiti\xC3\xA9 d'un g\xC3\xA2teau.");
+    EXPECT_FALSE(std::filesystem::exists(folder_.File("fractions.dat.bak")));
+    EXPECT_EQ(window.Exercises().FilePath(), Path("fractions.dat"));
+}
+
+TEST_F(TeacherWindowTest, FailedSaveLeavesTheOldFileWhole) {
+    const std::string path = folder_.Write("exo.dat", kCodePage850File);
+    // The backup cannot take its place: the save stops before the file is touched.
+    folder_.Write("exo.dat.bak/keep", "x");
+    TeacherWindow &window = Open();
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    ReplaceLine(Editor(window), 2, QStringLiteral("13"));
+    EXPECT_FALSE(window.Exercises().Save());
+    ASSERT_EQ(services_.errors.size(), 1);
+    EXPECT_TRUE(services_.errors[0].contains(QStringLiteral("le fichier reste tel qu'il était")));
+    EXPECT_EQ(ReadBytes(path), kCodePage850File);
+    // No file of the save is left beside it.
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder_.Path())) {
+        if (entry.path().filename() != "config") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"exo.dat", "exo.dat.bak"}));
+    EXPECT_TRUE(window.Exercises().IsModified());
+}
+
+} // namespace
