@@ -16,7 +16,7 @@ PREFIX     ?= /usr/local
 
 PACKAGES = build-essential cmake pkg-config binutils \
            googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
-           qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core \
+           qt6-base-dev qt6-svg-dev qt6-charts-dev qt6-translations-l10n libgl-dev fonts-dejavu-core \
            qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin \
            speech-dispatcher speech-dispatcher-espeak-ng \
            clang libclang-rt-14-dev locales \
