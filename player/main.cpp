@@ -2,9 +2,11 @@
 #include "AboutBox.h"
 #include "DesktopServices.h"
 #include "DesktopVoice.h"
+#include "ExceptionReport.h"
 #include "MainWindow.h"
 #include "PlayOrder.h"
 #include "QtTranslations.h"
+#include "ReportingApplication.h"
 #include "TerminalRequest.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,22 +57,34 @@ int main(int argc, char *argv[]) {
     // Seeded once, from the clock: every load of a problem file draws a new order from it.
     zolte::OrderGenerator generator = zolte::ClockSeededGenerator();
 
-    QApplication application(argc, argv);
+    ReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOLTE"));
     InstallQtFrenchTranslations(application);
     DesktopServices services(HelpFilePath());
     DesktopVoice voice;
+    application.SetErrorReport([&services](const QString &text) {
+        services.ReportError(QApplication::activeWindow(), text);
+    });
 
     // Qt has taken its own options out of the arguments; every other one is a parameter, a
     // file name with blanks inside included.
     const LaunchArguments startup{QCoreApplication::arguments().mid(1),
                                   QCoreApplication::applicationFilePath()};
-    MainWindow form(startup, generator, services, voice);
-    if (services.ProgramEndRequested()) {
-        return 0;
+    // A start-up that cannot go on (memory that cannot be had) ends after the report, before
+    // the window is used.
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<AboutBox> aboutBox;
+    try {
+        form = std::make_unique<MainWindow>(startup, generator, services, voice);
+        if (services.ProgramEndRequested()) {
+            return 0;
+        }
+        aboutBox = std::make_unique<AboutBox>();
+    } catch (...) {
+        services.ReportError(nullptr, ExceptionReportText(std::current_exception()));
+        return 1;
     }
-    AboutBox aboutBox;
-    services.SetAboutBox(&aboutBox);
-    form.show();
+    services.SetAboutBox(aboutBox.get());
+    form->show();
     return QApplication::exec();
 }

@@ -51,6 +51,11 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
         switch (KindOf(line)) {
         case LineKind::ExerciseStart:
             AppendExercise(building, set, found);
+            // A file past the most exercises is refused: reading on would only take memory.
+            if (set.size() > kMaxExercises) {
+                set.clear();
+                return false;
+            }
             building = Exercise{line.substr(1)};
             found.exercises.push_back({lineNumber, {}, false});
             break;

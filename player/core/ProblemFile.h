@@ -16,9 +16,9 @@ inline constexpr size_t kMaxExercises = 32767;
 
 // The exercises of converted lines, in file order; false when the lines are not a valid problem
 // file: a content line stands before the first '#' line, no exercise with an expected answer is
-// found, or there are more than kMaxExercises of them. An exercise that holds only its theme
-// cannot be judged and is left out. When layout is given, it receives the line numbers of what
-// was read, the invalid file's too.
+// found, or there are more than kMaxExercises of them (the reading stops at the first one past). An
+// exercise that holds only its theme cannot be judged and is left out. When layout is given, it
+// receives the line numbers of what was read, the invalid file's too.
 bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
                        ProblemFileLayout *layout = nullptr);
 

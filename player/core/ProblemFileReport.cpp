@@ -26,9 +26,7 @@ void NoteIfUnshowable(size_t line, char32_t codePoint, std::vector<UnshowableCha
 std::vector<UnshowableCharacter> UnshowableCharacters(std::string_view text,
                                                       TextEncoding encoding) {
     std::vector<UnshowableCharacter> found;
-    const std::vector<std::string> lines = SplitTextLines(text, std::string_view::npos);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string &line = lines[i];
+    ForEachTextLine(text, [&](size_t lineNumber, std::string_view line) {
         size_t length = 0;
         for (size_t pos = 0; pos < line.size(); pos += length) {
             char32_t codePoint = 0;
@@ -39,12 +37,41 @@ std::vector<UnshowableCharacter> UnshowableCharacters(std::string_view text,
                 break;
             }
             // The UTF-8 text's byte-order mark is no character of the file.
-            if (!(i == 0 && pos == 0 && codePoint == kByteOrderMark)) {
-                NoteIfUnshowable(i + 1, codePoint, found);
+            if (!(lineNumber == 1 && pos == 0 && codePoint == kByteOrderMark)) {
+                NoteIfUnshowable(lineNumber, codePoint, found);
             }
         }
-    }
+    });
     return found;
+}
+
+// A file of UTF-8 with stray bytes: at most this many bytes that start no valid sequence, and
+// fewer of them than valid multi-byte sequences.
+constexpr size_t kMaxStrayBytes = 16;
+
+// The lines of the bytes that are not UTF-8 in a text that is UTF-8 but for a few bytes; empty
+// for any other text.
+std::vector<size_t> StrayByteLines(std::string_view text) {
+    std::vector<size_t> lines;
+    size_t strayBytes = 0;
+    size_t multiByteSequences = 0;
+    ForEachTextLine(text, [&](size_t lineNumber, std::string_view line) {
+        size_t length = 1;
+        for (size_t pos = 0; pos < line.size() && strayBytes <= kMaxStrayBytes; pos += length) {
+            char32_t codePoint = 0;
+            if (DecodeUtf8At(line, pos, codePoint, length)) {
+                multiByteSequences += length > 1;
+                continue;
+            }
+            length = 1;
+            ++strayBytes;
+            if (lines.empty() || lines.back() != lineNumber) {
+                lines.push_back(lineNumber);
+            }
+        }
+    });
+    const bool almostUtf8 = strayBytes <= kMaxStrayBytes && strayBytes < multiByteSequences;
+    return almostUtf8 ? lines : std::vector<size_t>{};
 }
 
 } // namespace
@@ -71,10 +98,13 @@ ProblemFileReport ReportProblemText(std::string_view bytes) {
     report.encoding = EncodingOf(text);
     const std::string converted = TextToWindows1252(bytes);
     report.lines = SplitTextLines(converted);
-    for (const std::string &line : SplitTextLines(converted, std::string_view::npos)) {
+    ForEachTextLine(converted, [&](size_t, std::string_view line) {
         report.lineLengths.push_back(line.size());
-    }
+    });
     report.unshowable = UnshowableCharacters(text, report.encoding);
+    if (report.encoding == TextEncoding::CodePage850) {
+        report.invalidUtf8Lines = StrayByteLines(text);
+    }
     report.valid = ParseProblemLines(report.lines, report.exercises, &report.layout);
     return report;
 }

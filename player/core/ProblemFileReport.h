@@ -30,6 +30,9 @@ struct ProblemFileReport {
     std::vector<std::string> lines;  // as the loader gets them: Windows-1252, cut
     std::vector<size_t> lineLengths; // the characters of each line before the cut
     std::vector<UnshowableCharacter> unshowable;
+    // A file read as code page 850 only because of a few bytes that are not UTF-8: the lines
+    // that hold them. Empty when the file is UTF-8, or plainly in code page 850.
+    std::vector<size_t> invalidUtf8Lines;
     ProblemFileLayout layout;
     bool valid = false;    // the player accepts the file
     ExerciseSet exercises; // the set that the player plays, when valid

@@ -81,21 +81,29 @@ std::string TextToWindows1252(std::string_view bytes) {
                                                   : CodePage850TextToWindows1252(text);
 }
 
-std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength) {
-    std::vector<std::string> lines;
+void ForEachTextLine(std::string_view text,
+                     const std::function<void(size_t lineNumber, std::string_view line)> &visit) {
     size_t start = 0;
+    size_t lineNumber = 0;
     while (start < text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        lines.emplace_back(text.substr(start, std::min(end - start, maxLength)));
+        visit(++lineNumber, text.substr(start, end - start));
         start = end + 1;
         if (end < text.size() && text[end] == kCarriageReturn && start < text.size() &&
             text[start] == kLineFeed) {
             ++start;
         }
     }
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text, size_t maxLength) {
+    std::vector<std::string> lines;
+    ForEachTextLine(text, [&](size_t, std::string_view line) {
+        lines.emplace_back(line.substr(0, std::min(line.size(), maxLength)));
+    });
     return lines;
 }
 

@@ -2,6 +2,7 @@
 #ifndef ZOLTE_TEXTREADING_H
 #define ZOLTE_TEXTREADING_H
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ TextEncoding EncodingOf(std::string_view text);
 // The text of a file's bytes in Windows-1252: the bytes up to the first Ctrl-Z, read in the
 // encoding of that text.
 std::string TextToWindows1252(std::string_view bytes);
+
+// Calls visit(lineNumber, line) for each line of the text, numbered from 1 and split as
+// SplitTextLines splits them, without cutting or copying them.
+void ForEachTextLine(std::string_view text,
+                     const std::function<void(size_t lineNumber, std::string_view line)> &visit);
 
 // The lines of a text: a line ends at a CR (a LF right after it is part of the same end) or
 // at a lone LF; a last line without an end is still a line. Each line is cut to its first

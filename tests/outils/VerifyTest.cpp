@@ -120,6 +120,16 @@ const VerifyCase kVerifyCases[] = {
      }(),
      0,
      {"F : lu en page de code 850, 11 exercices ; une série en joue 10, à 10 points chacun"}},
+    // One stray byte in a UTF-8 file: the player reads the whole file in code page 850.
+    {"Utf8WithAStrayByte",
+     "#Partages\r\n12\r\nL'\xC3\xA9l\xC3\xA8ve re\xC3\xA7oit \xC3\xA0 peu pr\xE9s 12 billes.\r\n",
+     0,
+     {"F: avertissement : le fichier est en UTF-8, sauf des octets qui n'en sont pas à la ligne "
+      "3 ; ZOLTE le lit donc en page de code 850, et ses lettres accentuées seront fausses : "
+      "corrigez ces octets",
+      "F:3: avertissement : caractère que Windows-1252 ne peut pas afficher : « ├ » (U+251C, "
+      "montré « + »)",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
     {"TextAfterCtrlZIgnored",
      "#Partages\r\n12\r\nCombien ?\r\n\x1A"
      "Bonjour\r\n",
@@ -141,6 +151,20 @@ TEST_P(VerifyTest, ReportsFindingsWithTheirLines) {
 
 INSTANTIATE_TEST_SUITE_P(Files, VerifyTest, testing::ValuesIn(kVerifyCases),
                          [](const auto &paramInfo) { return paramInfo.param.name; });
+
+// A file far larger than any problem file is refused before it is read, with its size.
+TEST(VerifyFiles, FileAboveTheLimitIsAnError) {
+    const TempFolder temp;
+    const std::string path = temp.Write("grand.dat", "#Partages\r\n12\r\nCombien ?\r\n");
+    std::filesystem::resize_file(path, (17 << 20));
+    const ToolRun run = RunTool({"verifier", path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(Replaced(run.out, path, "G")),
+              (std::vector<std::string>{
+                  "G: erreur : fichier de 17825792 octets : ZOLTE refuse un fichier de problèmes "
+                  "de plus de 16777216 octets (16 Mio)",
+                  "G : refusé par ZOLTE (« Fichier de données absent ou non valide. »)"}));
+}
 
 TEST(VerifyFiles, MissingFileIsAnErrorAndTheOthersAreStillRead) {
     const TempFolder temp;

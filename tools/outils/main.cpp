@@ -4,7 +4,9 @@
 
 #include <array>
 #include <climits>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -18,7 +20,19 @@ std::string ProgramPath() {
 
 } // namespace
 
+// Whatever a command throws (memory that cannot be had, first of all) ends the tool with a
+// French message and the failure status, never with an abort.
 int main(int argc, char **argv) {
-    ToolContext context{std::cout, std::cerr, zolte::ProcessEnvironment, ProgramPath()};
-    return RunOutils(std::vector<std::string>(argv + 1, argv + argc), context);
+    try {
+        ToolContext context{std::cout, std::cerr, zolte::ProcessEnvironment, ProgramPath()};
+        return RunOutils(std::vector<std::string>(argv + 1, argv + argc), context);
+    } catch (const std::bad_alloc &) {
+        std::cout.flush();
+        std::cerr << "zolte-outils : mémoire insuffisante ; la commande est arrêtée\n";
+    } catch (const std::exception &error) {
+        std::cout.flush();
+        std::cerr << "zolte-outils : erreur inattendue (" << error.what()
+                  << ") ; la commande est arrêtée\n";
+    }
+    return kExitFailure;
 }

@@ -2,6 +2,7 @@
 
 #include "ProblemFile.h"
 #include "TerminalText.h"
+#include "TextReading.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +29,14 @@ std::string CharactersText(const std::vector<zolte::UnshowableCharacter> &charac
     return text;
 }
 
+std::string LineList(const std::vector<size_t> &lines) {
+    std::string text;
+    for (const size_t line : lines) {
+        text += (text.empty() ? "" : ", ") + std::to_string(line);
+    }
+    return text;
+}
+
 std::string WithCommas(std::string answer) {
     std::replace(answer.begin(), answer.end(), '.', ',');
     return answer;
@@ -39,6 +48,17 @@ std::string FindingText(const Finding &finding) {
     switch (finding.kind) {
     case FindingKind::CannotOpen:
         return "impossible d'ouvrir le fichier";
+    case FindingKind::TooLarge:
+        return "fichier de " + std::to_string(finding.number) +
+               " octets : ZOLTE refuse un fichier de problèmes de plus de " +
+               std::to_string(zolte::kMaxProblemFileSize) + " octets (" +
+               std::to_string(zolte::kMaxProblemFileSize >> 20) + " Mio)";
+    case FindingKind::AlmostUtf8:
+        return "le fichier est en UTF-8, sauf des octets qui n'en sont pas " +
+               std::string(finding.lines.size() > 1 ? "aux lignes " : "à la ligne ") +
+               LineList(finding.lines) +
+               " ; ZOLTE le lit donc en page de code 850, et ses lettres accentuées seront "
+               "fausses : corrigez ces octets";
     case FindingKind::TextBeforeFirstExercise:
         return "ligne de texte avant la première ligne « # »";
     case FindingKind::NoExercise:

@@ -23,7 +23,7 @@ Finding WithText(Finding finding, const std::string &text) {
     return finding;
 }
 
-Finding WithNumber(Finding finding, size_t number) {
+Finding WithNumber(Finding finding, uintmax_t number) {
     finding.number = number;
     return finding;
 }
@@ -33,7 +33,9 @@ bool IsCommentLine(const std::string &line) {
 }
 
 void CheckRefusal(const ProblemFileReport &report, std::vector<Finding> &findings) {
-    if (!report.opened) {
+    if (report.tooLarge) {
+        findings.push_back(WithNumber(At(FindingKind::TooLarge), report.fileSize));
+    } else if (!report.opened) {
         findings.push_back(At(FindingKind::CannotOpen));
     } else if (report.layout.contentBeforeFirstExercise != 0) {
         findings.push_back(
@@ -51,6 +53,11 @@ void CheckRefusal(const ProblemFileReport &report, std::vector<Finding> &finding
 }
 
 void CheckLines(const ProblemFileReport &report, std::vector<Finding> &findings) {
+    if (!report.invalidUtf8Lines.empty()) {
+        Finding finding = At(FindingKind::AlmostUtf8);
+        finding.lines = report.invalidUtf8Lines;
+        findings.push_back(std::move(finding));
+    }
     for (size_t i = 0; i < report.lines.size() && i < report.lineLengths.size(); ++i) {
         if (report.lineLengths[i] > zolte::kMaxLineLength && !IsCommentLine(report.lines[i])) {
             findings.push_back(WithNumber(At(FindingKind::LongLine, i + 1), report.lineLengths[i]));
@@ -128,6 +135,7 @@ void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findi
 bool IsError(FindingKind kind) {
     switch (kind) {
     case FindingKind::CannotOpen:
+    case FindingKind::TooLarge:
     case FindingKind::TextBeforeFirstExercise:
     case FindingKind::NoExercise:
     case FindingKind::TooManyExercises:

@@ -5,16 +5,19 @@
 
 #include "ProblemFileReport.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 enum class FindingKind {
     // Errors: the player refuses the file.
     CannotOpen,
+    TooLarge,
     TextBeforeFirstExercise,
     NoExercise,
     TooManyExercises,
     // Warnings: the player plays the file.
+    AlmostUtf8,
     NoAnswer,
     AnswerWithPoint,
     AnswerWithLeadingBlanks,
@@ -28,10 +31,12 @@ enum class FindingKind {
 
 struct Finding {
     FindingKind kind = FindingKind::CannotOpen;
-    size_t line = 0;   // 0 for the whole file
-    std::string text;  // the expected answer, in Windows-1252
-    size_t number = 0; // a line's length, or the line of the first exercise of a statement
+    size_t line = 0;  // 0 for the whole file
+    std::string text; // the expected answer, in Windows-1252
+    // A line's length, the line of the first exercise of a statement, or the file's size.
+    uintmax_t number = 0;
     std::vector<zolte::UnshowableCharacter> characters;
+    std::vector<size_t> lines; // the lines of the bytes that are not UTF-8
 };
 
 bool IsError(FindingKind kind);
