@@ -1,5 +1,6 @@
 # The project's commands; CMake does the building.
 #   make run        build, lay out the sample installation and start ZOLTE in it
+#   make run-maitre the same, and start the teacher's window zolte-maitre in it
 #   make test       build and run every test
 #   make test-asan  the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make bench      the benchmarks
@@ -24,7 +25,7 @@ PACKAGES = build-essential cmake pkg-config binutils \
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: all deps build run test test-asan bench fuzz install package clean
+.PHONY: all deps build run run-maitre test test-asan bench fuzz install package clean
 
 all: build
 
@@ -47,6 +48,10 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	cmake --build $(BUILD) --target demo -j $(JOBS)
 	cd $(BUILD)/demo && ./zolte demo
+
+run-maitre: build
+	cmake --build $(BUILD) --target demo -j $(JOBS)
+	cd $(BUILD)/demo && ./zolte-maitre
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -12,7 +12,7 @@ set(FORMIX_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 # The programs find the library from their own folder, wherever the tree is installed.
 set(formix_programs formix_cli)
-foreach(program zolte zolte-outils)
+foreach(program zolte zolte-outils zolte-maitre)
     if(TARGET ${program})
         list(APPEND formix_programs ${program})
     endif()
@@ -54,6 +54,16 @@ if(TARGET zolte)
     install(FILES ${PROJECT_SOURCE_DIR}/player/resources/zolte.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/zolte.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+# The teacher's window: its desktop entry, icon and metadata.
+if(TARGET zolte-maitre)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/zolte-maitre.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/zolte-maitre.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    install(FILES ${PROJECT_SOURCE_DIR}/packaging/zolte-maitre.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 

@@ -56,6 +56,16 @@ std::vector<Entry> ExpectedEntries() {
     if (ZOLTE_OUTILS_INSTALLED) {
         entries.push_back({"TeacherTool", "bin/zolte-outils", Kind::Program});
     }
+    if (ZOLTE_MAITRE_INSTALLED) {
+        entries.insert(
+            entries.end(),
+            {
+                {"TeacherWindow", "bin/zolte-maitre", Kind::Program},
+                {"TeacherDesktopEntry", "share/applications/zolte-maitre.desktop", Kind::File},
+                {"TeacherIcon", "share/icons/hicolor/scalable/apps/zolte-maitre.svg", Kind::File},
+                {"TeacherMetainfo", "share/metainfo/zolte-maitre.metainfo.xml", Kind::File},
+            });
+    }
     return entries;
 }
 
@@ -130,6 +140,10 @@ std::vector<DynamicTag> ExpectedTags() {
             {"PlayerFindsLibraryBesideItself", "bin/zolte", "(RUNPATH)", "$ORIGIN/../" LIBDIR});
         tags.push_back({"PlayerNeedsLibrary", "bin/zolte", "(NEEDED)", "libformix.so.1"});
     }
+    if (ZOLTE_MAITRE_INSTALLED) {
+        tags.push_back({"TeacherWindowFindsLibraryBesideItself", "bin/zolte-maitre", "(RUNPATH)",
+                        "$ORIGIN/../" LIBDIR});
+    }
     return tags;
 }
 
@@ -172,6 +186,16 @@ std::vector<Validation> Validations() {
                                "share/metainfo/zolte.metainfo.xml"});
         validations.push_back(
             {"DesktopEntry", DESKTOP_FILE_VALIDATE, {}, "share/applications/zolte.desktop"});
+    }
+    if (ZOLTE_MAITRE_INSTALLED) {
+        validations.push_back({"TeacherMetainfo",
+                               APPSTREAMCLI,
+                               {"validate", "--no-net"},
+                               "share/metainfo/zolte-maitre.metainfo.xml"});
+        validations.push_back({"TeacherDesktopEntry",
+                               DESKTOP_FILE_VALIDATE,
+                               {},
+                               "share/applications/zolte-maitre.desktop"});
     }
     return validations;
 }

@@ -65,6 +65,9 @@ std::vector<FieldCase> FieldCases() {
         cases.push_back(
             {"RecommendsFrenchVoice", "Recommends", "speech-dispatcher-espeak-ng", false});
     }
+    if (ZOLTE_MAITRE_INSTALLED) {
+        cases.push_back({"NeedsQtCharts", "Depends", "libqt6charts6", false});
+    }
     return cases;
 }
 
@@ -150,6 +153,13 @@ std::vector<ContentCase> ContentCases() {
     }
     if (ZOLTE_OUTILS_INSTALLED) {
         cases.push_back({"TeacherTool", "./usr/bin/zolte-outils"});
+    }
+    if (ZOLTE_MAITRE_INSTALLED) {
+        cases.insert(cases.end(),
+                     {{"TeacherWindow", "./usr/bin/zolte-maitre"},
+                      {"TeacherDesktopEntry", "./usr/share/applications/zolte-maitre.desktop"},
+                      {"TeacherIcon", "./usr/share/icons/hicolor/scalable/apps/zolte-maitre.svg"},
+                      {"TeacherMetainfo", "./usr/share/metainfo/zolte-maitre.metainfo.xml"}});
     }
     return cases;
 }
