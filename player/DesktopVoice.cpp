@@ -10,8 +10,8 @@ const QString kEngine = QStringLiteral("speechd");
 
 } // namespace
 
-DesktopVoice::DesktopVoice(QObject *parent) : QObject(parent) {
-    if (!QTextToSpeech::availableEngines().contains(kEngine)) {
+DesktopVoice::DesktopVoice(bool hasSoundOutput, QObject *parent) : QObject(parent) {
+    if (!hasSoundOutput || !QTextToSpeech::availableEngines().contains(kEngine)) {
         return;
     }
     speech_ = new QTextToSpeech(kEngine, this);

@@ -1,6 +1,6 @@
 // The voice of the desktop: Qt TextToSpeech on speech-dispatcher, with a French voice chosen by
-// locale (France first, else any French). Without the engine or a French voice it is simply
-// unavailable, and says nothing.
+// locale (France first, else any French). Without a sound output, the engine or a French voice
+// it is simply unavailable, and says nothing.
 #ifndef ZOLTE_DESKTOPVOICE_H
 #define ZOLTE_DESKTOPVOICE_H
 
@@ -14,8 +14,9 @@ class DesktopVoice : public QObject, public StatementVoice {
     Q_OBJECT
 
   public:
-    // Connects to the engine, which may start speech-dispatcher; the voice is chosen here.
-    explicit DesktopVoice(QObject *parent = nullptr);
+    // Connects to the engine, which may start speech-dispatcher, and chooses the voice; without
+    // a sound output (HasSoundOutput), it does not reach for the engine at all.
+    explicit DesktopVoice(bool hasSoundOutput, QObject *parent = nullptr);
     ~DesktopVoice() override;
 
     bool IsAvailable() const override;

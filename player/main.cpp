@@ -7,6 +7,7 @@
 #include "PlayOrder.h"
 #include "QtTranslations.h"
 #include "ReportingApplication.h"
+#include "SoundOutput.h"
 #include "TerminalRequest.h"
 
 #include <QApplication>
@@ -61,7 +62,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("ZOLTE"));
     InstallQtFrenchTranslations(application);
     DesktopServices services(HelpFilePath());
-    DesktopVoice voice;
+    DesktopVoice voice(zolte::HasSoundOutput(zolte::SessionSoundOutputPlaces()));
     application.SetErrorReport([&services](const QString &text) {
         services.ReportError(QApplication::activeWindow(), text);
     });

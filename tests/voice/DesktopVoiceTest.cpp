@@ -71,7 +71,7 @@ TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
     const bool hasFrance = std::any_of(french.begin(), french.end(), [](const QLocale &locale) {
         return locale.territory() == QLocale::France;
     });
-    DesktopVoice voice;
+    DesktopVoice voice(true);
     ASSERT_TRUE(voice.IsAvailable());
     EXPECT_EQ(voice.VoiceLocale().language(), QLocale::French);
     if (hasFrance) {
@@ -81,7 +81,7 @@ TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
 
 TEST_F(DesktopVoiceTest, ReadsToTheEndAtTheRateAsked) {
     START_FRENCH_ENGINE_OR_SKIP();
-    DesktopVoice voice;
+    DesktopVoice voice(true);
     ASSERT_TRUE(voice.IsAvailable());
     QTextToSpeech *engine = EngineOf(voice);
     ASSERT_NE(engine, nullptr);
@@ -105,7 +105,7 @@ TEST_F(DesktopVoiceTest, ReadsToTheEndAtTheRateAsked) {
 
 TEST_F(DesktopVoiceTest, StopEndsALongReading) {
     START_FRENCH_ENGINE_OR_SKIP();
-    DesktopVoice voice;
+    DesktopVoice voice(true);
     ASSERT_TRUE(voice.IsAvailable());
     QTextToSpeech *engine = EngineOf(voice);
     QString longText;
@@ -125,13 +125,22 @@ TEST_F(DesktopVoiceTest, StopEndsALongReading) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !voice.IsSpeaking(); }, kReadingMilliseconds));
 }
 
+TEST_F(DesktopVoiceTest, WithoutSoundOutputVoiceIsUnavailable) {
+    START_FRENCH_ENGINE_OR_SKIP();
+    DesktopVoice voice(false);
+    EXPECT_FALSE(voice.IsAvailable());
+    EXPECT_EQ(EngineOf(voice), nullptr);
+    voice.Say(QStringLiteral("Bonjour."), 0.0);
+    EXPECT_FALSE(voice.IsSpeaking());
+}
+
 TEST_F(DesktopVoiceTest, EngineWithoutFrenchVoiceLeavesVoiceUnavailable) {
     QString reason;
     if (!StartEngine(SpeechDispatcher::Module::Dummy, reason)) {
         GTEST_SKIP() << reason.toStdString();
     }
     ASSERT_TRUE(FrenchLocales().isEmpty());
-    DesktopVoice voice;
+    DesktopVoice voice(true);
     EXPECT_FALSE(voice.IsAvailable());
     EXPECT_EQ(voice.VoiceLocale(), QLocale::c());
     voice.Say(QStringLiteral("Bonjour."), 0.0);

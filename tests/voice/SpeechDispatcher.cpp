@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int kStartMilliseconds = 15000;
@@ -88,8 +92,11 @@ bool SpeechDispatcher::Start(Module module, QString &reason) {
     daemon_.setProcessEnvironment(environment);
     daemon_.setWorkingDirectory(folder_.path());
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
-    // One process in the foreground (-s), never ending by itself (-t 0).
-    daemon_.start(program, {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("0"),
+    // A test that dies leaves no daemon behind: the daemon ends with it, or at the latest once
+    // it has had no client for a while (-t).
+    daemon_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // One process in the foreground (-s).
+    daemon_.start(program, {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("30"),
                             QStringLiteral("-c"), QStringLiteral("unix_socket"),
                             QStringLiteral("-S"), root.filePath(QStringLiteral("speechd.sock")),
                             QStringLiteral("-C"), root.filePath(QStringLiteral("conf")),
