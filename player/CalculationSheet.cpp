@@ -46,8 +46,8 @@ bool IsReturnKey(const QKeyEvent &event) {
 } // namespace
 
 CalculationSheet::CalculationSheet(QWidget *parent) : QPlainTextEdit(parent) {
-    // No scroll bars: long lines wrap, and the caret scrolls the sheet.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long lines wrap; a vertical scroll bar shows that earlier lines went up out of sight.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MODERADIAN(0);
     formula_ = CREATEFORMULE();

@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "HelpWindow.h"
+#include "MessageBoxes.h"
 #include "ProblemFileDialog.h"
 #include "WindowZoom.h"
 
@@ -26,13 +27,11 @@ void DesktopServices::SetAboutBox(AboutBox *aboutBox) {
 }
 
 void DesktopServices::ShowInformation(QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    MakeMessageBox(parent, QMessageBox::Information, QStringLiteral("Information"), text)->exec();
 }
 
 void DesktopServices::ReportError(QWidget *parent, const QString &text) {
-    QMessageBox::critical(parent, QStringLiteral("ZOLTE"), text);
+    MakeMessageBox(parent, QMessageBox::Critical, QStringLiteral("ZOLTE"), text)->exec();
 }
 
 void DesktopServices::Beep() {

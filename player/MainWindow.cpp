@@ -212,11 +212,17 @@ void MainWindow::CreateExerciseArea() {
     statementView_->setGeometry(8, 72, 377, 121);
     statementView_->setFont(SansSerifFont(13));
     SetTextColour(statementView_, Qt::black);
+    // Read-only and out of the Tab order, but enabled, so that the pupil can scroll to the end of
+    // a long statement; long lines wrap, a word longer than the area included.
     statementView_->setReadOnly(true);
-    statementView_->setEnabled(false);
-    statementView_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    statementView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statementView_->setTextInteractionFlags(Qt::NoTextInteraction);
+    statementView_->setFocusPolicy(Qt::NoFocus);
+    statementView_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    statementView_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    statementView_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     statementView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A narrow margin, so that the area shows kStatementAreaLines lines at every zoom step.
+    statementView_->document()->setDocumentMargin(2);
     statementView_->setAccessibleName(QStringLiteral("Enoncé"));
 
     answerEdit_ = new QLineEdit(this);

@@ -1,6 +1,7 @@
 // verifier: each finding on a small problem file with its line number, the summary, the exit
 // statuses and the preview.
 #include "OutilsTestSupport.h"
+#include "StatementArea.h"
 
 namespace outils::test {
 namespace {
@@ -221,6 +222,30 @@ TEST(VerifyFiles, PreviewOfALongFileGivesNoPositionOfItsOwn) {
     EXPECT_EQ(lines[5], "Combien font 1 ?");
     EXPECT_EQ(lines[6], "Réponse attendue : 1");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Combien font 12 ?"), 1);
+}
+
+TEST(VerifyFiles, PreviewWarnsOfAStatementThatNeedsScrolling) {
+    const TempFolder temp;
+    std::string bytes = "#Court\r\n1\r\nUne ligne.\r\n#Long\r\n2\r\n";
+    for (int i = 1; i <= zolte::kStatementAreaLines; ++i) {
+        bytes += "Ligne " + std::to_string(i) + ".\r\n";
+    }
+    // One line more, by wrapping: two lines of the area.
+    bytes += std::string(zolte::kStatementAreaColumns, 'a') + " fin\r\n";
+    const ToolRun run = RunTool({"verifier", "--apercu", temp.Write("F.dat", bytes)});
+    EXPECT_EQ(run.status, 0);
+    const std::string warning = Replaced(run.out, temp.File("F.dat"), "F");
+    EXPECT_NE(warning.find("F:4: avertissement : l'énoncé prend environ " +
+                           std::to_string(zolte::kStatementAreaLines + 2) +
+                           " lignes à l'écran et la zone de l'énoncé en montre " +
+                           std::to_string(zolte::kStatementAreaLines) +
+                           " à 100 % : l'élève devra le faire défiler\n"),
+              std::string::npos)
+        << warning;
+    EXPECT_EQ(warning.find("F:1: avertissement"), std::string::npos) << warning;
+    // Without --apercu, no preview and no warning of it.
+    const ToolRun plain = RunTool({"verifier", temp.File("F.dat")});
+    EXPECT_EQ(plain.out.find("défiler"), std::string::npos) << plain.out;
 }
 
 struct UsageCase {

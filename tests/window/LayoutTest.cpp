@@ -140,9 +140,9 @@ TEST_F(WindowTest, ControlsHaveTheirSettings) {
     EXPECT_EQ(ScoreGauge(form)->orientation(), Qt::Horizontal);
     EXPECT_EQ(ScoreGauge(form)->palette().color(QPalette::Highlight), QColor(0, 0, 255));
 
-    EXPECT_FALSE(StatementView(form)->isEnabled());
     EXPECT_TRUE(StatementView(form)->isReadOnly());
-    EXPECT_EQ(StatementView(form)->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(StatementView(form)->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(StatementView(form)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(StatementView(form)->font().pixelSize(), 13);
     EXPECT_EQ(StatementView(form)->palette().color(QPalette::Disabled, QPalette::Text),
               QColor(Qt::black));

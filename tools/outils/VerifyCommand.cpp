@@ -4,6 +4,7 @@
 #include "ProblemFile.h"
 #include "ProblemFileCheck.h"
 #include "Series.h"
+#include "StatementArea.h"
 #include "TerminalText.h"
 #include "Usage.h"
 
@@ -48,6 +49,20 @@ void PrintSummary(const std::string &fileName, const zolte::ProblemFileReport &r
         << zolte::PointsPerExercise(played) << " points chacun\n";
 }
 
+// A statement longer than the player's statement area shows at 100 %: the pupil will have to
+// scroll to read its end.
+void PrintScrollingWarning(const std::string &fileName, size_t line,
+                           const zolte::Exercise &exercise, std::ostream &out) {
+    const size_t first = std::min(zolte::kFirstStatementText, exercise.size());
+    const int lines = zolte::StatementAreaLineCount(
+        std::vector<std::string>(exercise.begin() + first, exercise.end()));
+    if (lines > zolte::kStatementAreaLines) {
+        out << fileName << ':' << line << ": avertissement : l'énoncé prend environ " << lines
+            << " lignes à l'écran et la zone de l'énoncé en montre " << zolte::kStatementAreaLines
+            << " à 100 % : l'élève devra le faire défiler\n";
+    }
+}
+
 // Each exercise of the set as a series shows it, with its expected answer, in file order. A
 // file of at most ten exercises is played whole, each at some position of the series; of a
 // longer one a series draws ten, so no exercise has a position of its own.
@@ -78,6 +93,7 @@ void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &r
             out << ToTerminal(exercise[i]) << '\n';
         }
         out << "Réponse attendue : " << ToTerminal(exercise[zolte::kExpectedAnswerText]) << '\n';
+        PrintScrollingWarning(fileName, layout.startLine, exercise, out);
         ++index;
     }
     out << '\n';
