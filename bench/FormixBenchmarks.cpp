@@ -1,5 +1,6 @@
 #include "FormixBenchmarks.h"
 
+#include "CalculationLine.h"
 #include "Real6Values.h"
 #include "formix.h"
 
@@ -13,7 +14,6 @@ namespace bench {
 namespace {
 
 const CountedString kX = FormixString("X");
-const CountedString kRep = FormixString("REP");
 
 std::vector<Real6> Real6XValues() {
     std::vector<Real6> values;
@@ -105,30 +105,23 @@ void RegisterFormixCalc(const BenchExpression &expression) {
     })->Unit(benchmark::kNanosecond);
 }
 
+// The computing step of the sheet's calculation line: COMPILE, EVAL, the message of a failure
+// and REP set.
 void RegisterFormixSheet() {
     benchmark::RegisterBenchmark("formix.Sheet/mix", [](benchmark::State &state) {
-        MODERADIAN(0);
-        FormulaHandle handle = CREATEFORMULE();
-        DEFVAR(handle, &kRep, Real6{});
-        std::vector<CountedString> lines;
-        for (const SheetLine &line : SheetLines()) {
-            lines.push_back(FormixString(line.formix));
-        }
-        size_t i = 0;
-        for (auto _ : state) {
-            COMPILE(handle, &lines[i++ % lines.size()]);
-            Real6 value{};
-            if (ISVALID(handle) != 0) {
-                FormixBool error;
-                EVAL(handle, &value, &error);
-                if (error != 0) {
-                    const CountedString message = GETERRORMSG(handle);
-                    benchmark::DoNotOptimize(message);
-                }
+        {
+            zolte::CalculationLine sheetLine(zolte::kSheetLineOptions, false);
+            std::vector<CountedString> lines;
+            for (const SheetLine &line : SheetLines()) {
+                lines.push_back(FormixString(line.formix));
             }
-            DEFVAR(handle, &kRep, value);
+            size_t i = 0;
+            for (auto _ : state) {
+                bool error = false;
+                const Real6 value = sheetLine.ComputeIntoRep(lines[i++ % lines.size()], error);
+                benchmark::DoNotOptimize(value);
+            }
         }
-        DESTROYFORMUL(&handle);
         MODERADIAN(1);
     })->Unit(benchmark::kNanosecond);
 }

@@ -2,21 +2,22 @@
 #ifndef ZOLTE_CALCULATIONSHEET_H
 #define ZOLTE_CALCULATIONSHEET_H
 
+#include "CalculationLine.h"
 #include "formix.h"
 
 #include <QPlainTextEdit>
 
-#include <string>
-
 class QKeyEvent;
 class QTextBlock;
 
-// A multi-line edit in which Return completes the line that holds the caret: "expression ="
-// gets its value (or the library's message after " !! "), "expression = expression" gets
-// " VRAI" or " FAUX". The variable REP holds the last computed value for the next lines.
+// A multi-line edit in which Return completes the paragraph that holds the caret as its
+// calculation line answers it (CalculationLine): "expression =" gets its value (or the
+// library's message after " !! "), "expression = expression" gets " VRAI" or " FAUX". The
+// variable REP holds the last computed value for the next lines.
 //
-// The sheet owns one formula of the library for its whole life; the library computes angles in
-// degrees from the sheet's creation on. clear() (inherited) empties the text and keeps REP.
+// The sheet owns one calculation line, and so one formula of the library, for its whole life;
+// the library computes angles in degrees from the sheet's creation on. clear() (inherited)
+// empties the text and keeps REP.
 class CalculationSheet : public QPlainTextEdit {
     Q_OBJECT
 
@@ -29,26 +30,23 @@ class CalculationSheet : public QPlainTextEdit {
 
     void DefineVariable(const CountedString &name, Real6 value);
     // Compiles and evaluates text in the sheet's formula. On failure error is true, the
-    // library's message is kept in errorText_, and the value is what the library gave (0 after
+    // library's message is kept in ErrorText(), and the value is what the library gave (0 after
     // a failed compilation).
     Real6 EvaluateExpression(const CountedString &text, bool &error);
 
     // The sheet's formula; 0 when the library's table was full at the sheet's creation.
-    FormulaHandle Formula() const { return formula_; }
+    FormulaHandle Formula() const { return line_.Formula(); }
     // The message of the last calculation that failed, in Windows-1252.
-    const CountedString &ErrorText() const { return errorText_; }
+    const CountedString &ErrorText() const { return line_.ErrorText(); }
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void CompleteLine(QTextBlock block);
-    void ComputeLine(QTextBlock block, std::u32string expression);
-    void TestEquality(QTextBlock block, const std::u32string &left, const std::u32string &right);
     void ReplaceLine(QTextBlock block, const QString &text);
 
-    FormulaHandle formula_ = 0;
-    CountedString errorText_{};
+    zolte::CalculationLine line_;
 };
 
 #endif

@@ -132,9 +132,18 @@ const TypedLinesRow kTypedLinesRows[] = {
     {"CharacterOutsideWindows1252", {"5=", "√9=", "REP="}, "5=5\n√9 !! Mot inconnu.\nREP=0\n"},
     // The result is written whole even where the line grows past 255 characters.
     {"LongestReadableLine", {kLongSum + "="}, kLongSum + "=3.33333333\n"},
-    {"LineTooLongIsLeftAlone",
+    // A longer line is not computed, and says so; REP keeps its value.
+    {"LineTooLongIsSaid",
      {"5=", kTooLongSum + "=", "REP="},
-     "5=5\n" + kTooLongSum + "=\nREP=5\n"},
+     "5=5\n" + kTooLongSum + "= !! Ligne trop longue (255 caractères au plus).\nREP=5\n"},
+    // French school notation, for the lines that the library's own notation cannot compute.
+    {"DecimalComma", {"2,35+1,40=", "REP="}, "2,35+1,40=3,75\nREP=3.75\n"},
+    {"DecimalCommaEquality", {"2,5*2=5"}, "2,5*2=5 VRAI\n"},
+    {"ColonDivides", {"84:7="}, "84:7=12\n"},
+    {"DivisionSignDivides", {"84÷7="}, "84÷7=12\n"},
+    {"TimesSignMultiplies", {"3×4="}, "3×4=12\n"},
+    {"CommaWithPointFails", {"2.5+1,5="}, "2.5+1,5 !! Mot inconnu.\n"},
+    {"LetterXBeforeTimesSign", {"5=", "3×x=", "REP="}, "5=5\n3×x\nREP=5\n"},
     {"EqualityMarkAfterManyBlanks", {"2+2=4" + kManyBlanks}, "2+2=4" + kManyBlanks + " VRAI\n"},
 };
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace {
@@ -50,6 +51,28 @@ TEST_F(WindowTest, HelpListsEveryButtonKey) {
         SCOPED_TRACE(button->toolTip().toStdString());
         ASSERT_FALSE(key.isEmpty());
         EXPECT_TRUE(text.contains(key)) << key.toStdString();
+    }
+}
+
+// The help's examples of the school notation, and the sheet computing them as the help says.
+TEST(HelpWindowTest, SchoolNotationExamplesCompute) {
+    HelpWindow help;
+    ASSERT_TRUE(help.OpenAtMainTopic(kHelpFile));
+    const QString text = help.Browser()->toPlainText();
+    const struct {
+        const char *typed;
+        const char *result;
+    } examples[] = {
+        {"12,5 + 8=", "20,5"}, {"2,35 + 1,40=", "3,75"}, {"84 : 7=", "12"}, {"3 × 4=", "12"}};
+    for (const auto &example : examples) {
+        const QString typed = QString::fromUtf8(example.typed);
+        SCOPED_TRACE(example.typed);
+        EXPECT_TRUE(text.contains(typed));
+        CalculationSheet sheet;
+        sheet.setPlainText(typed);
+        sheet.moveCursor(QTextCursor::End);
+        QTest::keyClick(&sheet, Qt::Key_Return);
+        EXPECT_EQ(sheet.toPlainText(), typed + QString::fromUtf8(example.result) + "\n");
     }
 }
 

@@ -21,14 +21,6 @@ bool ParseDecimals(const std::string &text, uint8_t &decimals) {
     return true;
 }
 
-void AddWord(Options &options, const std::string &word) {
-    if (options.expression) {
-        *options.expression += ' ' + word;
-    } else {
-        options.expression = word;
-    }
-}
-
 // The value of --decimales, given as "--decimales=N" or as the next word.
 bool TakeDecimals(const std::vector<std::string> &arguments, std::size_t &at, Options &options) {
     const std::string &word = arguments[at];
@@ -54,7 +46,7 @@ Options ParseCommandLine(const std::vector<std::string> &arguments) {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string &word = arguments[at];
         if (optionsEnded || (word.rfind("--", 0) != 0 && word != "-h")) {
-            AddWord(options, word);
+            options.lines.push_back(word);
         } else if (word == "--") {
             optionsEnded = true;
         } else if (word == "--help" || word == "-h") {

@@ -1,9 +1,14 @@
-// formix: computes a line, or every line of standard input, as the calculation sheet does.
-#include "Calculator.h"
+// formix: answers each line given, or every line of standard input, as the calculation sheet
+// does; every line gets exactly one line of answer on standard output.
+#include "CalculationLine.h"
 #include "CommandLine.h"
 #include "Help.h"
+#include "LineReader.h"
+#include "Utf8Text.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,42 +17,26 @@ namespace {
 constexpr int kCalculationFailed = 1;
 constexpr int kBadCommandLine = 2;
 
-// Writes the answer where it belongs; true when it was no error.
-bool Show(const Answer &answer) {
-    switch (answer.kind) {
-    case Answer::Kind::Nothing:
-        return true;
-    case Answer::Kind::Error:
-        std::cerr << answer.text << '\n';
-        return false;
-    case Answer::Kind::Value:
-    case Answer::Kind::Mark:
-    case Answer::Kind::Copy:
-        std::cout << answer.text << '\n';
-        return true;
-    }
-    return true;
+// Writes the answer to one UTF-8 line; true when the line did not fail.
+bool AnswerLine(zolte::CalculationLine &calculation, const std::string &line) {
+    const zolte::LineAnswer answer = calculation.Answer(zolte::DecodeUtf8(line));
+    std::cout << zolte::EncodeUtf8(answer.answer) << '\n';
+    std::cout.flush();
+    return answer.outcome != zolte::LineOutcome::Failed;
 }
 
-// Answers every line, the last one too when no line break ends it. The carriage return that a
-// line break of another system leaves behind is no part of the line.
-bool AnswerStandardInput(Calculator &calculator) {
+bool AnswerStandardInput(zolte::CalculationLine &calculation) {
     bool allComputed = true;
+    LineReader reader(std::cin);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        allComputed = Show(calculator.AnswerLine(line)) && allComputed;
-        std::cout.flush();
+    while (reader.Next(line)) {
+        allComputed = AnswerLine(calculation, line) && allComputed;
     }
     return allComputed;
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-    const Options options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+int Run(const std::vector<std::string> &arguments) {
+    const Options options = ParseCommandLine(arguments);
     if (!options.error.empty()) {
         std::cerr << "formix : " << options.error << "\nVoir « formix --help ».\n";
         return kBadCommandLine;
@@ -56,8 +45,27 @@ int main(int argc, char **argv) {
         std::cout << kHelpText;
         return 0;
     }
-    Calculator calculator(options.radians, options.decimals);
-    const bool allComputed = options.expression ? Show(calculator.AnswerLine(*options.expression))
-                                                : AnswerStandardInput(calculator);
+    zolte::CalculationLine calculation(zolte::kCommandLineOptions, options.radians,
+                                       options.decimals);
+    bool allComputed = true;
+    if (options.lines.empty()) {
+        allComputed = AnswerStandardInput(calculation);
+    }
+    for (const std::string &line : options.lines) {
+        allComputed = AnswerLine(calculation, line) && allComputed;
+    }
     return allComputed ? 0 : kCalculationFailed;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc &) {
+        std::cerr << "formix : mémoire insuffisante.\n";
+    } catch (...) {
+        std::cerr << "formix : erreur inattendue.\n";
+    }
+    return kCalculationFailed;
 }

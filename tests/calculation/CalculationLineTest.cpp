@@ -1,0 +1,192 @@
+// Lines as typed and the texts that the calculation line gives back, with the sheet's options
+// and with the command's, on a fresh line (REP = 0) computed by the real library.
+#include "CalculationLine.h"
+#include "LibraryText.h"
+#include "Utf8Text.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zolte {
+namespace {
+
+std::string Utf8(const std::u32string &text) {
+    return EncodeUtf8(text);
+}
+
+struct LineRow {
+    const char *name;
+    std::vector<std::string> before; // lines answered first, in UTF-8
+    std::string typed;
+    std::string sheetLine;     // what the sheet writes back
+    std::string commandAnswer; // what the command writes
+    bool commandFails;
+    std::string rep; // the value of REP afterwards, as REP= gives it
+    // REP after the command, where it computed what the sheet did not; empty: as rep.
+    std::string commandRep = {};
+};
+
+void PrintTo(const LineRow &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const std::string kTooLongSum = [] {
+    std::string sum;
+    for (int term = 0; term < 126; ++term) {
+        sum += "0+";
+    }
+    return sum + "10/3=";
+}();
+const std::string kTooLong = " !! Ligne trop longue (255 caractères au plus).";
+
+const LineRow kLineRows[] = {
+    // The library's own notation.
+    {"Sum", {}, "3 + 4 =", "3 + 4=7", "7", false, "7"},
+    {"RepBuildsOnLastResult", {"3+4="}, "REP * 2 =", "REP * 2=14", "14", false, "14"},
+    {"BlanksAfterEquals", {}, "3 + 4 =   ", "3 + 4=7", "7", false, "7"},
+    {"Scientific",
+     {},
+     "10^12=",
+     "10^12= 1.0000000000E+12",
+     " 1.0000000000E+12",
+     false,
+     " 1.0000000000E+12"},
+    {"FailureSetsRep",
+     {"5="},
+     "1/0=",
+     "1/0 !! Division par zéro.",
+     "1/0 !! Division par zéro.",
+     true,
+     "0"},
+    {"LoneEquals", {}, "=", " !! Pas de calcul à faire.", " !! Pas de calcul à faire.", true, "0"},
+    {"LetterXCleanedUp", {"5="}, "3 x 4 =", "3 x 4", "3 x 4", false, "5"},
+    {"CapitalXInName", {"5="}, "EXP(1) =", "EXP(1)", "EXP(1)", false, "5"},
+    {"EqualityTrue", {"5="}, "2+2=4", "2+2=4 VRAI", "VRAI", false, "5"},
+    {"EqualityFalse", {}, "2+2=5", "2+2=5 FAUX", "FAUX", false, "0"},
+    {"EqualityWithinTolerance", {}, "1/3=0.33333333", "1/3=0.33333333 VRAI", "VRAI", false, "0"},
+    {"EqualityBeyondTolerance", {}, "1/3=0.3333333", "1/3=0.3333333 FAUX", "FAUX", false, "0"},
+    {"MarkAfterTrailingBlanks", {}, "2+2=4   ", "2+2=4    VRAI", "VRAI", false, "0"},
+    // The two options: a failing side is named, a line without "=" is computed.
+    {"LeftSideFails", {"5="}, "1/0=2", "1/0=2", "1/0 !! Division par zéro.", true, "5"},
+    {"RightSideFails", {"5="}, "2=1/0", "2=1/0", "1/0 !! Division par zéro.", true, "5"},
+    {"SecondEqualsNeverReported", {"5="}, "2+2=4=", "2+2=4=", "2+2=4=", false, "5"},
+    {"WithoutEquals", {"5="}, "6*7", "6*7", "42", false, "5", "42"},
+    {"WithoutEqualsLetterXComputed", {}, "EXP(0)", "EXP(0)", "1", false, "0", "1"},
+    {"EmptyLine", {}, "", "", "", false, "0"},
+    {"Blanks", {}, "   ", "   ", "", false, "0"},
+    // French school notation, only where the library's notation fails.
+    {"DecimalComma", {}, "2,35+1,40=", "2,35+1,40=3,75", "3,75", false, "3.75"},
+    {"DecimalCommaInScientific",
+     {},
+     "10^12,5=",
+     "10^12,5= 3,1622776602E+12",
+     " 3,1622776602E+12",
+     false,
+     " 3.1622776602E+12"},
+    {"DecimalCommaEquality", {}, "2,5*2=5,0", "2,5*2=5,0 VRAI", "VRAI", false, "0"},
+    {"ColonDivides", {}, "84:7=", "84:7=12", "12", false, "12"},
+    {"DivisionSignDivides", {}, "84÷7=", "84÷7=12", "12", false, "12"},
+    {"TimesSignMultiplies", {}, "3×4=", "3×4=12", "12", false, "12"},
+    {"CommaBetweenArgumentsKept", {}, "ARRONDI(2,35)=", "ARRONDI(2,35)=2", "2", false, "2"},
+    {"CommaWithPointIsNoDecimal",
+     {"5="},
+     "2.5+1,5=",
+     "2.5+1,5 !! Mot inconnu.",
+     "2.5+1,5 !! Mot inconnu.",
+     true,
+     "0"},
+    {"CommaNotBetweenDigits",
+     {"5="},
+     "2,+1=",
+     "2,+1 !! Mot inconnu.",
+     "2,+1 !! Mot inconnu.",
+     true,
+     "0"},
+    {"SchoolFailureKeepsFirstMessage",
+     {"5="},
+     "1,5:0=",
+     "1,5:0 !! Mot inconnu.",
+     "1,5:0 !! Mot inconnu.",
+     true,
+     "0"},
+    {"LetterXBeforeNotation", {"5="}, "3×x=", "3×x", "3×x", false, "5"},
+    {"RepKeepsSchoolValue", {"2,5*2="}, "REP+0,5=", "REP+0,5=5,5", "5,5", false, "5.5"},
+    // Lines the library cannot read whole.
+    {"TooLong",
+     {"5="},
+     kTooLongSum,
+     kTooLongSum + kTooLong,
+     kTooLongSum.substr(0, 20) + "…" + kTooLong,
+     true,
+     "5"},
+    {"LongOnlyByTrailingBlanks",
+     {},
+     "2+2=4" + std::string(300, ' '),
+     "2+2=4" + std::string(300, ' ') + " VRAI",
+     "VRAI",
+     false,
+     "0"},
+};
+
+class CalculationLineTest : public testing::TestWithParam<LineRow> {
+  protected:
+    // The row's line answered after the lines before it; then REP's value.
+    static LineAnswer AnswerRow(CalculationLine &line, const LineRow &row, std::string &rep) {
+        for (const std::string &before : row.before) {
+            line.Answer(DecodeUtf8(before));
+        }
+        LineAnswer answer = line.Answer(DecodeUtf8(row.typed));
+        const LineAnswer repAnswer = line.Answer(U"REP=");
+        rep = Utf8(repAnswer.answer);
+        return answer;
+    }
+};
+
+TEST_P(CalculationLineTest, SheetWritesBack) {
+    const LineRow &row = GetParam();
+    CalculationLine line(kSheetLineOptions, false);
+    std::string rep;
+    const LineAnswer answer = AnswerRow(line, row, rep);
+    EXPECT_EQ(Utf8(answer.line), row.sheetLine);
+    EXPECT_EQ(answer.outcome == LineOutcome::Unchanged, row.sheetLine == row.typed);
+    EXPECT_EQ(rep, row.rep);
+}
+
+TEST_P(CalculationLineTest, CommandAnswers) {
+    const LineRow &row = GetParam();
+    CalculationLine line(kCommandLineOptions, false);
+    std::string rep;
+    const LineAnswer answer = AnswerRow(line, row, rep);
+    EXPECT_EQ(Utf8(answer.answer), row.commandAnswer);
+    EXPECT_EQ(answer.outcome == LineOutcome::Failed, row.commandFails);
+    EXPECT_EQ(rep, row.commandRep.empty() ? row.rep : row.commandRep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CalculationLineTest, testing::ValuesIn(kLineRows),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(CalculationLineAngles, DegreesOrRadians) {
+    {
+        CalculationLine degrees(kSheetLineOptions, false);
+        EXPECT_EQ(Utf8(degrees.Answer(U"SIN(30)=").line), "SIN(30)=0.5");
+    }
+    CalculationLine radians(kCommandLineOptions, true, 3);
+    EXPECT_EQ(Utf8(radians.Answer(U"SIN(30)=").answer), "-0.988");
+    MODERADIAN(0);
+}
+
+TEST(CalculationLineFormula, FailureMessageIsKept) {
+    CalculationLine line(kSheetLineOptions, false);
+    ASSERT_NE(line.Formula(), 0);
+    line.Answer(U"2=1/0");
+    EXPECT_EQ(FromLibraryText(line.ErrorText()), U"Division par zéro.");
+    // A failing first reading followed by a failing school reading keeps the first message.
+    line.Answer(U"1,5:0=");
+    EXPECT_EQ(FromLibraryText(line.ErrorText()), U"Mot inconnu.");
+}
+
+} // namespace
+} // namespace zolte
