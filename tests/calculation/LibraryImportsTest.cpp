@@ -1,8 +1,8 @@
-// The binaries that hold the sheet import exactly the nine library functions that it calls.
+// The programs that hold the calculation line (the sheet's tests, the player and formix) import
+// exactly the nine library functions that it calls.
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -49,8 +49,8 @@ std::set<std::string> ImportedExports(const std::string &path) {
 }
 
 std::vector<Binary> BinariesHoldingTheSheet() {
-    std::vector<Binary> binaries = {
-        {"SheetTests", std::filesystem::read_symlink("/proc/self/exe").string()}};
+    std::vector<Binary> binaries = {{"SheetTests", SHEET_TESTS_PROGRAM},
+                                    {"Formix", FORMIX_PROGRAM}};
 #ifdef ZOLTE_PROGRAM
     binaries.push_back({"Zolte", ZOLTE_PROGRAM});
 #endif
