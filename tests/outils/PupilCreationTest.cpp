@@ -215,6 +215,18 @@ void PrintTo(const ImportCase &row, std::ostream *out) {
     *out << row.name;
 }
 
+// The UTF-16 form of a text of the Basic Multilingual Plane given in UTF-16 code units, with its
+// byte order mark, as a spreadsheet saves "Unicode text".
+std::string Utf16(const std::u16string &text, bool littleEndian) {
+    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
 const ImportCase kImportCases[] = {
     {"Utf8WithSemicolonsAndATitleLine",
      "\xEF\xBB\xBFidentifiant;nom1;nom2\r\n"
@@ -244,6 +256,43 @@ const ImportCase kImportCases[] = {
      {"F:3 : ligne refusée : un champ entre guillemets est mal fermé"},
      {{"paul", {"Paul", "Martin, fils", ""}}, {"chloé", {"Chlo\xE9", "Du \"Bois\"", ""}}},
      "2 élèves créés, 1 ligne refusée.",
+     1},
+    {"Utf16LittleEndianFromASpreadsheet",
+     Utf16(u"identifiant\tnom1\tnom2\r\nl\u00E9a\tL\u00E9a\tMoreau\r\nzo\u00E9\tZo\u00E9 "
+           u"\u263A\tRoy\r\n",
+           true),
+     {"F:3 : ligne refusée : le nom « Zoé ☺ » contient « ☺ », que Windows-1252 ne peut pas "
+      "garder"},
+     {{"léa",
+       {"L\xE9"
+        "a",
+        "Moreau", ""}}},
+     "1 élève créé, 1 ligne refusée.",
+     1},
+    {"Utf16BigEndian",
+     Utf16(u"paul;Paul;Martin\n", false),
+     {},
+     {{"paul", {"Paul", "Martin", ""}}},
+     "1 élève créé, 0 ligne refusée.",
+     0},
+    // A UTF-16 unit that stands alone cannot be read: the line that holds it is refused, shown
+    // with the replacement character, and the others are created.
+    {"Utf16WithAnUnpairedSurrogate",
+     Utf16(u"paul;Paul;Martin\nluc;Luc;\xD800x\n", true),
+     {"F:2 : ligne refusée : le nom « \xEF\xBF\xBDx » contient « \xEF\xBF\xBD », que "
+      "Windows-1252 ne peut pas garder"},
+     {{"paul", {"Paul", "Martin", ""}}},
+     "1 élève créé, 1 ligne refusée.",
+     1},
+    // Control characters in a field are refused and shown escaped, the CSV's line breaks aside.
+    {"ControlCharactersInFields",
+     "a\x1B[2J;Anne;Roy\nbob;Bob\x07;Roy\nzoe;Zo\x7F;Roy\n",
+     {"F:1 : ligne refusée : l'identifiant « a\\x1B[2J » contient un caractère de contrôle : "
+      "\\x1B",
+      "F:2 : ligne refusée : le nom « Bob\\x07 » contient un caractère de contrôle : \\x07",
+      "F:3 : ligne refusée : le nom « Zo\\x7F » contient un caractère de contrôle : \\x7F"},
+     {},
+     "0 élève créé, 3 lignes refusées.",
      1},
     {"AllCreated",
      "a;A;Un\nb;B;Deux\n",

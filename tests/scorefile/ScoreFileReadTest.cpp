@@ -165,6 +165,13 @@ const UnsafeIdCase kUnsafeIdCases[] = {
     {"Subfolder", "a/marie", "Exer6/a/marie.sco"},
     {"Backslash", "a\\marie", "Exer6/a\\marie.sco"},
     {"NulByte", std::string("marie\0x", 7), "Exer6/marie"},
+    // Files of these names exist, but the names break the rules: hidden, or with control
+    // characters that would move a terminal.
+    {"HiddenName", ".marie", "Exer6/.marie.sco"},
+    {"EscapeSequence", "ma\x1B[2J", "Exer6/ma\x1B[2J.sco"},
+    {"LineFeed", "ma\nrie", "Exer6/ma\nrie.sco"},
+    {"Delete", "ma\x7Frie", "Exer6/ma\x7Frie.sco"},
+    {"C1ControlInUtf8", "ma\xC2\x9Brie", "Exer6/ma\xC2\x9Brie.sco"},
 };
 
 class UnsafeIdentifierTest : public testing::TestWithParam<UnsafeIdCase> {};

@@ -1,24 +1,20 @@
-// An exception that escapes an event handler reaches the general error report with its French
-// text, and the program goes on: none crosses the event loop.
+// An exception that escapes an event's delivery reaches the general error report with its
+// French text, and the event counts as not handled: none goes on into the event loop.
 #include "ExceptionReport.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
 namespace {
 
-enum class Thrown { Nothing, OutOfMemory, StandardError, OtherValue };
-
 struct ExceptionCase {
     const char *name;
-    Thrown thrown;
+    std::function<bool()> deliver; // the handler, as the application delivers to it
+    bool handled;
     std::vector<QString> reports;
 };
 
@@ -26,52 +22,33 @@ void PrintTo(const ExceptionCase &row, std::ostream *out) {
     *out << row.name;
 }
 
-// A widget whose key handler throws what the row asks.
-class ThrowingWidget : public QWidget {
-  public:
-    explicit ThrowingWidget(Thrown thrown) : thrown_(thrown) {}
-
-  protected:
-    void keyPressEvent(QKeyEvent *) override {
-        switch (thrown_) {
-        case Thrown::Nothing:
-            return;
-        case Thrown::OutOfMemory:
-            throw std::bad_alloc();
-        case Thrown::StandardError:
-            throw std::runtime_error("table pleine");
-        case Thrown::OtherValue:
-            throw 42;
-        }
-    }
-
-  private:
-    Thrown thrown_;
-};
-
 class ExceptionReportTest : public testing::TestWithParam<ExceptionCase> {};
 
 TEST_P(ExceptionReportTest, HandlerStopsAndReportShowsText) {
     const ExceptionCase &row = GetParam();
-    ThrowingWidget widget(row.thrown);
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     std::vector<QString> reports;
 
-    const bool handled =
-        DeliverReportingExceptions([&] { return qApp->QApplication::notify(&widget, &key); },
-                                   [&](const QString &text) { reports.push_back(text); });
+    const bool handled = DeliverReportingExceptions(
+        row.deliver, [&](const QString &text) { reports.push_back(text); });
 
-    EXPECT_EQ(handled, row.thrown == Thrown::Nothing);
+    EXPECT_EQ(handled, row.handled);
     EXPECT_EQ(reports, row.reports);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, ExceptionReportTest,
-    testing::Values(ExceptionCase{"NoException", Thrown::Nothing, {}},
-                    ExceptionCase{"OutOfMemory", Thrown::OutOfMemory, {"Mémoire insuffisante."}},
+    testing::Values(ExceptionCase{"NoException", [] { return true; }, true, {}},
+                    ExceptionCase{"EventLeftToOthers", [] { return false; }, false, {}},
+                    ExceptionCase{"OutOfMemory",
+                                  []() -> bool { throw std::bad_alloc(); },
+                                  false,
+                                  {"Mémoire insuffisante."}},
+                    ExceptionCase{"StandardError",
+                                  []() -> bool { throw std::runtime_error("table pleine"); },
+                                  false,
+                                  {"Erreur interne : table pleine"}},
                     ExceptionCase{
-                        "StandardError", Thrown::StandardError, {"Erreur interne : table pleine"}},
-                    ExceptionCase{"OtherValue", Thrown::OtherValue, {"Erreur interne."}}),
+                        "OtherValue", []() -> bool { throw 42; }, false, {"Erreur interne."}}),
     [](const testing::TestParamInfo<ExceptionCase> &paramInfo) { return paramInfo.param.name; });
 
 } // namespace

@@ -46,7 +46,10 @@ bool IsTitleField(const std::string &field) {
 
 // The pupil of a line, or the reason for refusing the line.
 std::optional<PupilEntry> EntryOf(const std::string &line, std::string &refusal) {
-    const char separator = line.find(';') != std::string::npos ? ';' : ',';
+    // ';' first, then the tab of a spreadsheet's "Unicode text", then ','.
+    const char separator = line.find(';') != std::string::npos    ? ';'
+                           : line.find('\t') != std::string::npos ? '\t'
+                                                                  : ',';
     const std::optional<std::vector<std::string>> fields = zolte::SplitCsvLine(line, separator);
     if (!fields) {
         refusal = "un champ entre guillemets est mal fermé";
