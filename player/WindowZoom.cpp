@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QWidget>
 
@@ -55,6 +56,22 @@ QFont ScaledFont(QFont font, int percent) {
         font.setPointSizeF(font.pointSizeF() * percent / 100.0);
     }
     return font;
+}
+
+// Where the controls that a window's designer placed inside a control are: the control itself
+// for a plain container, the content of a scroll area, nothing for Qt's compound widgets,
+// which place their own parts (headers, scroll bars, edit fields) and would lose them.
+QWidget *ControlsInside(QWidget *control) {
+    if (auto *scrollArea = qobject_cast<QScrollArea *>(control)) {
+        return scrollArea->widget();
+    }
+    for (const char *compound :
+         {"QAbstractScrollArea", "QComboBox", "QAbstractSpinBox", "QTabWidget", "QTabBar"}) {
+        if (control->inherits(compound)) {
+            return nullptr;
+        }
+    }
+    return control;
 }
 
 bool IsLaidOut(const QWidget *control) {
@@ -166,7 +183,9 @@ void WindowZoom::RecordControls() {
             if (!controls_.contains(control)) {
                 RecordControl(control);
             }
-            pending.append(control);
+            if (QWidget *inside = ControlsInside(control)) {
+                pending.append(inside);
+            }
         }
     }
 }

@@ -9,8 +9,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -196,6 +200,35 @@ TEST_F(WindowTest, UnknownRememberedZoomIsIgnored) {
     const MainWindow &form = Start();
     EXPECT_EQ(WindowZoom::Of(&form)->Percent(),
               WindowZoom::FittingStep(QSize(561, 352), form.screen()->availableGeometry().size()));
+}
+
+// Qt's compound widgets keep placing their own parts; the controls inside a scroll area's content
+// are scaled like the others.
+TEST(WindowZoomTest, LeavesTheInnerPartsOfCompoundWidgets) {
+    QWidget window;
+    window.setFixedSize(300, 260);
+    auto *area = new QScrollArea(&window);
+    area->setGeometry(10, 10, 200, 100);
+    auto *content = new QWidget;
+    content->resize(200, 300);
+    auto *inside = new QPushButton(QStringLiteral("Dedans"), content);
+    inside->setGeometry(5, 5, 60, 20);
+    area->setWidget(content);
+    auto *table = new QTableWidget(3, 3, &window);
+    table->setGeometry(10, 120, 200, 100);
+    auto *zoom = new WindowZoom(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    zoom->Apply(200);
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(600, 520));
+    EXPECT_EQ(area->geometry(), QRect(20, 20, 400, 200));
+    EXPECT_EQ(inside->geometry(), QRect(10, 10, 120, 40));
+    EXPECT_EQ(table->geometry(), QRect(20, 240, 400, 200));
+    const QHeaderView *header = table->horizontalHeader();
+    EXPECT_EQ(header->geometry().top(), table->frameWidth());
+    EXPECT_EQ(header->geometry().left(), table->frameWidth() + table->verticalHeader()->width());
 }
 
 struct FitCase {
