@@ -160,7 +160,7 @@ bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalCo
         return file.Failure() == FileOpenFailure::Missing;
     }
     const off_t size = file.Size();
-    if (size < 0) {
+    if (size < 0 || size > kMaxJournalSize) {
         return false;
     }
     std::string text(static_cast<size_t>(size), '\0');

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace zolte {
@@ -35,6 +36,10 @@ struct JournalContents {
 
 inline constexpr char kJournalSeparator = ';';
 
+// A journal is read whole only up to this size (some 200 000 series), so that no file can
+// take a reader's memory.
+inline constexpr off_t kMaxJournalSize = off_t{16} << 20;
+
 // The file of pupil `id` (first 8 bytes, as for the score file).
 std::string JournalFileName(const std::string &id);
 
@@ -57,7 +62,8 @@ IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
                          const JournalEntry &entry);
 
 // Reads the journal of `id` under a shared lock. A missing journal is no error: it has no
-// entries. False, with empty contents, when it cannot be read.
+// entries. False, with empty contents, when it cannot be read or is larger than
+// kMaxJournalSize.
 bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalContents &contents);
 
 } // namespace zolte

@@ -378,6 +378,18 @@ TEST_F(JournalAppendTest, MissingJournalReadsEmptyAndBadIdentifierWritesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(folder.File("")));
 }
 
+TEST_F(JournalAppendTest, OversizedJournalIsNotReadButStillTakesItsLine) {
+    const std::string path = folder.File(kPupil + ".jnl");
+    folder.Write(kPupil + ".jnl", kTitle + "\n");
+    std::filesystem::resize_file(path, kMaxJournalSize + 1);
+    JournalContents contents;
+    EXPECT_FALSE(ReadJournal(folder.File(""), kPupil, contents));
+    EXPECT_TRUE(contents.entries.empty());
+    const JournalEntry entry{"2024-06-02T10:00:00+02:00", "b.dat", "zolte", 40, 5, 2, 0, 0, 60};
+    EXPECT_TRUE(AppendToJournal(folder.File(""), kPupil, entry).ok);
+    EXPECT_GT(std::filesystem::file_size(path), static_cast<uintmax_t>(kMaxJournalSize + 1));
+}
+
 struct ZoneCase {
     const char *name;
     const char *zone;

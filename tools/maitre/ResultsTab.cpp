@@ -91,6 +91,8 @@ ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidge
     auto *splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(resultsTable_);
     splitter->addWidget(chart_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(splitter, 1);
