@@ -1,6 +1,7 @@
 // The problem files' tab on real files: the live findings, the preview of the exercise under
 // the caret, and saving in the file's own encoding, atomically, with its ".bak".
 #include "ExercisesTab.h"
+#include "ProblemFileHighlighter.h"
 #include "TeacherWindowFixture.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <filesystem>
 
@@ -49,6 +51,35 @@ void ReplaceLine(QPlainTextEdit *editor, int line, const QString &text) {
     } else {
         editor->textCursor().insertText(text);
     }
+}
+
+using Kind = ProblemFileHighlighter::LineKind;
+
+// The kind that the colouring gives each line of the editor.
+std::vector<Kind> ColouredKinds(const QPlainTextEdit &editor) {
+    std::vector<Kind> kinds;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+        const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+        const QTextCharFormat format = formats.isEmpty() ? QTextCharFormat() : formats[0].format;
+        Kind kind = Kind::Text;
+        for (const Kind candidate : {Kind::Theme, Kind::Answer, Kind::Comment}) {
+            if (!formats.isEmpty() && format == ProblemFileHighlighter::FormatOf(candidate)) {
+                kind = candidate;
+            }
+        }
+        kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+TEST_F(TeacherWindowTest, ColoursThemeAnswerAndCommentLines) {
+    TeacherWindow &window = Open();
+    Editor(window)->setPlainText(QStringLiteral(
+        "' En-tête\n#Partages\n; avant la réponse\n\n12\nEnoncé\n#Vide\n#Courses\n3,5\nTexte"));
+    EXPECT_EQ(
+        ColouredKinds(*Editor(window)),
+        (std::vector<Kind>{Kind::Comment, Kind::Theme, Kind::Comment, Kind::Text, Kind::Answer,
+                           Kind::Text, Kind::Theme, Kind::Theme, Kind::Answer, Kind::Text}));
 }
 
 TEST_F(TeacherWindowTest, FindingAppearsAndGoesAsTheTeacherTypes) {

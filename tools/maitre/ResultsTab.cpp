@@ -108,6 +108,7 @@ ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidge
 void ResultsTab::Refresh() {
     model_->removeRows(0, model_->rowCount());
     rows_.clear();
+    rowPupils_.clear();
     pupils_.clear();
     QStringList problems;
     for (const std::string &id : PupilIdsIn(dataFolder_).value_or(std::vector<std::string>{})) {
@@ -122,13 +123,14 @@ void ResultsTab::Refresh() {
             continue;
         }
         for (const ResultRow &row : ResultRows(pupil)) {
-            model_->appendRow({TextItem(FromSystemPath(row.id)),
+            model_->appendRow({TextItem(FromUtf8(row.id)),
                                TextItem(FromUtf8(row.name1 + ' ' + row.name2).trimmed()),
                                TextItem(FromUtf8(row.exerciseFile)),
                                TextItem(FromUtf8(row.program)), NumberItem(row.series),
                                NumberItem(row.bestScore), NumberItem(row.lastScore),
                                TextItem(ShownDate(row.lastDate))});
             rows_.push_back(row);
+            rowPupils_.push_back(id);
         }
         pupils_.emplace(id, std::move(pupil));
     }
@@ -180,7 +182,7 @@ void ResultsTab::ShowSelectedPupil() {
         return;
     }
     const int source = proxy_->mapToSource(current).row();
-    ShowPupil(rows_[static_cast<size_t>(source)].id);
+    ShowPupil(rowPupils_[static_cast<size_t>(source)]);
 }
 
 void ResultsTab::ShowPupil(const std::string &id) {

@@ -41,7 +41,8 @@ class ResultsTab : public QWidget {
 
     std::string dataFolder_;
     TeacherServices &services_;
-    std::vector<ResultRow> rows_; // by the model's row
+    std::vector<ResultRow> rows_;        // by the model's row
+    std::vector<std::string> rowPupils_; // the identifier of each row's pupil, as in the folder
     std::map<std::string, PupilResults> pupils_;
     QStandardItemModel *model_;
     QSortFilterProxyModel *proxy_;

@@ -61,15 +61,14 @@ void PrintTable(const std::vector<PupilResults> &results, std::ostream &out) {
                      {"Séries", TextTable::Align::Right},
                      {"Meilleur score", TextTable::Align::Right}});
     for (const PupilResults &pupil : results) {
-        const zolte::PupilHeader &header = pupil.contents.header;
-        const std::string name = ToTerminal(header.name1 + ' ' + header.name2);
-        if (pupil.contents.records.empty()) {
-            table.AddRow({pupil.shownId, name, "aucun résultat"});
-        }
-        for (const zolte::ScoreRecord &record : pupil.contents.records) {
-            table.AddRow({pupil.shownId, name, ToTerminal(record.exerciseFile),
-                          ToTerminal(record.programName), std::to_string(record.runCount),
-                          std::to_string(record.bestScore)});
+        for (const ResultRow &row : ResultRows(pupil)) {
+            const std::string name = row.name1 + ' ' + row.name2;
+            if (!row.series) {
+                table.AddRow({row.id, name, "aucun résultat"});
+                continue;
+            }
+            table.AddRow({row.id, name, row.exerciseFile, row.program, std::to_string(*row.series),
+                          std::to_string(*row.bestScore)});
         }
     }
     table.Print(out);
@@ -81,19 +80,14 @@ void PrintCsv(const std::vector<PupilResults> &results, std::ostream &out) {
                {"identifiant", "nom1", "nom2", "fichier", "programme", "series", "meilleur_score"},
                kSeparator)
         << '\n';
+    const auto number = [](const std::optional<int> &value) {
+        return value ? std::to_string(*value) : std::string();
+    };
     for (const PupilResults &pupil : results) {
-        const std::vector<std::string> names{pupil.shownId, ToTerminal(pupil.contents.header.name1),
-                                             ToTerminal(pupil.contents.header.name2)};
-        if (pupil.contents.records.empty()) {
-            out << zolte::JoinCsvLine({names[0], names[1], names[2], "", "", "", ""}, kSeparator)
-                << '\n';
-        }
-        for (const zolte::ScoreRecord &record : pupil.contents.records) {
-            out << zolte::JoinCsvLine(
-                       {names[0], names[1], names[2], ToTerminal(record.exerciseFile),
-                        ToTerminal(record.programName), std::to_string(record.runCount),
-                        std::to_string(record.bestScore)},
-                       kSeparator)
+        for (const ResultRow &row : ResultRows(pupil)) {
+            out << zolte::JoinCsvLine({row.id, row.name1, row.name2, row.exerciseFile, row.program,
+                                       number(row.series), number(row.bestScore)},
+                                      kSeparator)
                 << '\n';
         }
     }
