@@ -7,6 +7,7 @@
 #include "SpeakingRate.h"
 #include "SpokenStatement.h"
 #include "Startup.h"
+#include "StatementAreaLook.h"
 #include "StatementVoice.h"
 #include "VoiceSettings.h"
 #include "WindowFonts.h"
@@ -36,8 +37,6 @@ namespace {
 const QColor kWindowColour(0, 128, 255);
 const QColor kGaugeColour(0, 0, 255);
 
-// The statement area holds at most this many characters.
-constexpr int kStatementLimit = 1024;
 constexpr int kAnswerLimit = 20;
 
 const char *const kNoVoiceHint =
@@ -209,20 +208,9 @@ void MainWindow::CreateExerciseArea() {
     scoreGauge_->setAccessibleName(QStringLiteral("Score"));
 
     statementView_ = new QPlainTextEdit(this);
-    statementView_->setGeometry(8, 72, 377, 121);
-    statementView_->setFont(SansSerifFont(13));
+    statementView_->setGeometry(QRect(QPoint(8, 72), kStatementAreaSize));
+    SetUpStatementArea(statementView_);
     SetTextColour(statementView_, Qt::black);
-    // Read-only and out of the Tab order, but enabled, so that the pupil can scroll to the end of
-    // a long statement; long lines wrap, a word longer than the area included.
-    statementView_->setReadOnly(true);
-    statementView_->setTextInteractionFlags(Qt::NoTextInteraction);
-    statementView_->setFocusPolicy(Qt::NoFocus);
-    statementView_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    statementView_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    statementView_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    statementView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A narrow margin, so that the area shows kStatementAreaLines lines at every zoom step.
-    statementView_->document()->setDocumentMargin(2);
     statementView_->setAccessibleName(QStringLiteral("Enoncé"));
 
     answerEdit_ = new QLineEdit(this);
@@ -507,7 +495,7 @@ void MainWindow::ShowStatement(const std::vector<std::string> &lines) {
     for (const std::string &line : lines) {
         shown << FromWindows1252(line);
     }
-    statementView_->setPlainText(shown.join(QLatin1Char('\n')).left(kStatementLimit));
+    statementView_->setPlainText(StatementAreaText(shown));
     // The reading of the statement that was on show ends with it.
     voice_.Stop();
     spokenStatement_ = FromWindows1252(zolte::SpokenStatement(lines));

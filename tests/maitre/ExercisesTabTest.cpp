@@ -136,9 +136,16 @@ TEST_F(TeacherWindowTest, PreviewShowsTheExerciseUnderTheCaret) {
     EXPECT_TRUE(
         Find<QLabel>(window, "previewWarning")->text().contains(QStringLiteral("faire défiler")));
 
+    // A long line wraps: three area lines, which fit; four such lines, twelve, do not.
     Editor(window)->setPlainText(QStringLiteral("#Large\n1\n") + QString(120, QLatin1Char('M')));
     window.Exercises().GoToLine(3);
-    EXPECT_FALSE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+    EXPECT_TRUE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+    const QString wide = QString(120, QLatin1Char('M')) + QLatin1Char('\n');
+    Editor(window)->setPlainText(QStringLiteral("#Large\n1\n") + wide + wide + wide + wide);
+    window.Exercises().GoToLine(3);
+    EXPECT_EQ(Find<QLabel>(window, "previewWarning")->text(),
+              QStringLiteral("L'énoncé prend environ 12 lignes à l'écran et la zone de l'énoncé en "
+                             "montre 7 à 100 % : l'élève devra le faire défiler."));
 }
 
 TEST_F(TeacherWindowTest, CodePage850FileStaysCodePage850WithItsBackup) {

@@ -1,43 +1,28 @@
 #include "ExercisePreview.h"
 
+#include "FindingText.h"
+#include "QtText.h"
 #include "Series.h"
+#include "StatementArea.h"
+#include "StatementAreaLook.h"
 #include "WindowFonts.h"
 #include "Windows1252Text.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-// The player's statement area: its size, font and the characters that it keeps.
-constexpr int kStatementWidth = 377;
-constexpr int kStatementHeight = 121;
-constexpr int kStatementFontHeight = 13;
-constexpr int kStatementLimit = 1024;
-
-} // namespace
 
 ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
     previewTheme_ = new QLabel(this);
     previewTheme_->setObjectName(QStringLiteral("previewTheme"));
-    previewTheme_->setFont(SansSerifFont(kStatementFontHeight, true));
+    previewTheme_->setFont(SansSerifFont(13, true));
     previewPosition_ = new QLabel(this);
     previewPosition_->setObjectName(QStringLiteral("previewPosition"));
     previewStatement_ = new QPlainTextEdit(this);
     previewStatement_->setObjectName(QStringLiteral("previewStatement"));
     previewStatement_->setAccessibleName(QStringLiteral("Énoncé tel que l'élève le voit"));
-    previewStatement_->setFixedSize(kStatementWidth, kStatementHeight);
-    previewStatement_->setFont(SansSerifFont(kStatementFontHeight));
-    previewStatement_->setReadOnly(true);
-    previewStatement_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    previewStatement_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    previewStatement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    previewStatement_->setFocusPolicy(Qt::NoFocus);
+    previewStatement_->setFixedSize(kStatementAreaSize);
+    SetUpStatementArea(previewStatement_);
     previewWarning_ = new QLabel(this);
     previewWarning_->setObjectName(QStringLiteral("previewWarning"));
     previewWarning_->setWordWrap(true);
@@ -66,12 +51,12 @@ void ExercisePreview::ShowExercise(const std::string &theme,
     for (const std::string &line : statement) {
         lines << FromWindows1252(line);
     }
-    previewStatement_->setPlainText(lines.join(QLatin1Char('\n')).left(kStatementLimit));
+    previewStatement_->setPlainText(StatementAreaText(lines));
+    areaLines_ = zolte::StatementAreaLineCount(statement);
     previewAnswer_->setText(QStringLiteral("Réponse attendue : ") + FromWindows1252(answer));
-    previewWarning_->setText(NeedsScrolling()
-                                 ? QStringLiteral("L'énoncé ne tient pas dans la zone de "
-                                                  "l'élève : il devra faire défiler le texte.")
-                                 : QString());
+    QString warning = FromUtf8(ScrollingWarningText(areaLines_));
+    warning[0] = warning[0].toUpper();
+    previewWarning_->setText(NeedsScrolling() ? warning + QLatin1Char('.') : QString());
     previewStatement_->setAccessibleDescription(previewWarning_->text());
 }
 
@@ -79,27 +64,12 @@ void ExercisePreview::ShowNothing(const QString &why) {
     previewTheme_->setText(why);
     previewPosition_->clear();
     previewStatement_->clear();
+    areaLines_ = 0;
     previewWarning_->clear();
     previewAnswer_->clear();
 }
 
-// Measured at 100 %, the player's size and font, whatever the zoom of this window: a zoom
-// scales the area and its font together.
+// The rule of the checks of a problem file, so that the window and the command line say the same.
 bool ExercisePreview::NeedsScrolling() const {
-    const QFontMetrics metrics(SansSerifFont(kStatementFontHeight));
-    const QString text = previewStatement_->toPlainText();
-    if (text.isEmpty()) {
-        return false;
-    }
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    int widest = 0;
-    for (const QString &line : lines) {
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    const int margins = 2 * static_cast<int>(previewStatement_->document()->documentMargin());
-    const int frame = 2 * previewStatement_->frameWidth();
-    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing() + margins + frame;
-    // The caret's width at the end of the widest line.
-    const int width = widest + margins + frame + 1;
-    return height > kStatementHeight || width > kStatementWidth;
+    return areaLines_ > zolte::kStatementAreaLines;
 }

@@ -1,6 +1,6 @@
-// An exercise as the pupil will see it in the player: the theme line and the statement area at
-// the player's size and font (100 %), with a warning when the statement does not fit in it and
-// the pupil would have to scroll, and the expected answer for the teacher.
+// An exercise as the pupil will see it in the player: the theme line and the statement area with
+// the player's size (at 100 %), font and wrapping, with a warning when the statement needs more
+// lines than the area shows and the pupil will have to scroll, and the expected answer.
 #ifndef ZOLTE_MAITRE_EXERCISEPREVIEW_H
 #define ZOLTE_MAITRE_EXERCISEPREVIEW_H
 
@@ -32,6 +32,7 @@ class ExercisePreview : public QWidget {
     QPlainTextEdit *previewStatement_;
     QLabel *previewWarning_;
     QLabel *previewAnswer_;
+    int areaLines_ = 0; // the lines that the statement takes in the player's area
 };
 
 #endif

@@ -57,9 +57,8 @@ void PrintScrollingWarning(const std::string &fileName, size_t line,
     const int lines = zolte::StatementAreaLineCount(
         std::vector<std::string>(exercise.begin() + first, exercise.end()));
     if (lines > zolte::kStatementAreaLines) {
-        out << fileName << ':' << line << ": avertissement : l'énoncé prend environ " << lines
-            << " lignes à l'écran et la zone de l'énoncé en montre " << zolte::kStatementAreaLines
-            << " à 100 % : l'élève devra le faire défiler\n";
+        out << fileName << ':' << line << ": avertissement : " << ScrollingWarningText(lines)
+            << '\n';
     }
 }
 

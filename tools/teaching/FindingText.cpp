@@ -1,6 +1,7 @@
 #include "FindingText.h"
 
 #include "ProblemFile.h"
+#include "StatementArea.h"
 #include "TerminalText.h"
 #include "TextReading.h"
 
@@ -92,4 +93,10 @@ std::string FindingText(const Finding &finding) {
         return "même énoncé que l'exercice de la ligne " + std::to_string(finding.number);
     }
     return {};
+}
+
+std::string ScrollingWarningText(int lines) {
+    return "l'énoncé prend environ " + std::to_string(lines) +
+           " lignes à l'écran et la zone de l'énoncé en montre " +
+           std::to_string(zolte::kStatementAreaLines) + " à 100 % : l'élève devra le faire défiler";
 }

@@ -8,4 +8,8 @@
 
 std::string FindingText(const Finding &finding);
 
+// The warning for a statement that takes `lines` lines of the player's statement area, more than
+// the area shows at 100 %: the pupil will have to scroll.
+std::string ScrollingWarningText(int lines);
+
 #endif
