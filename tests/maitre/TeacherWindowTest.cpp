@@ -1,5 +1,6 @@
 // The teacher's window as a whole: its title, folder and tabs, the keyboard's way to every
 // tab, names for the screen reader, and the player's zoom.
+#include "ExercisesTab.h"
 #include "TeacherWindowFixture.h"
 #include "WindowZoom.h"
 
@@ -52,6 +53,29 @@ TEST_F(TeacherWindowTest, EveryControlHasANameOrText) {
         }
     }
 }
+
+struct CloseCase {
+    const char *name;
+    bool giveUp; // the teacher's answer to the question
+    friend void PrintTo(const CloseCase &row, std::ostream *os) { *os << row.name; }
+};
+
+class UnsavedTextOnClose : public TeacherWindowTest,
+                           public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(UnsavedTextOnClose, IsGivenUpOnlyWhenTheTeacherSaysSo) {
+    TeacherWindow &window = Open();
+    window.show();
+    QTest::keyClicks(Find<QPlainTextEdit>(window, "editor"), QStringLiteral("#Nouveau"));
+    services_.answer = GetParam().giveUp;
+    window.close();
+    EXPECT_EQ(services_.questions.size(), 1);
+    EXPECT_EQ(window.isVisible(), !GetParam().giveUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnsavedTextOnClose,
+                         testing::Values(CloseCase{"GiveUp", true}, CloseCase{"Keep", false}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(TeacherWindowTest, ZoomKeysAsInThePlayer) {
     TeacherWindow &window = Open();
