@@ -168,7 +168,10 @@ IoResult ScoreFiles::WriteScoreRecord(const std::string &id, const ScoreRecord &
 }
 
 IoResult ScoreFiles::RecordSeriesScore(const std::string &id, const std::string &problemFileName,
-                                       int16_t score) const {
+                                       int16_t score, bool *recorded) const {
+    if (recorded != nullptr) {
+        *recorded = false;
+    }
     if (score < 1) {
         return {};
     }
@@ -191,7 +194,11 @@ IoResult ScoreFiles::RecordSeriesScore(const std::string &id, const std::string 
         ++record.runCount;
     }
     record.bestScore = std::max(record.bestScore, score);
-    return StoreRecord(file, ScoreFileName(id), place, record);
+    IoResult stored = StoreRecord(file, ScoreFileName(id), place, record);
+    if (recorded != nullptr) {
+        *recorded = stored.ok;
+    }
+    return stored;
 }
 
 } // namespace zolte

@@ -57,8 +57,10 @@ class ScoreFiles {
     IoResult WriteScoreRecord(const std::string &id, const ScoreRecord &record) const;
     // Counts one more series of the problem file and keeps the best score, in one hold of the
     // lock from the lookup to the write. A score below 1 records nothing.
+    // `recorded`, when given, tells whether the record was written: not for a score below 1 or
+    // a file that cannot be opened, which are no errors.
     IoResult RecordSeriesScore(const std::string &id, const std::string &problemFileName,
-                               int16_t score) const;
+                               int16_t score, bool *recorded = nullptr) const;
 
   private:
     // Whether the file is one to work on; an I/O error when its lock cannot be had.

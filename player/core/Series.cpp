@@ -214,8 +214,10 @@ IoResult Series::FinishSeries() {
         return {};
     }
     view_.ShowInformation(EndOfSeriesMessage(score));
-    const IoResult recorded = scoreFiles_->RecordSeriesScore(pupilId_, problemFileName_, score);
-    if (!recorded.ok) {
+    bool written = false;
+    const IoResult recorded =
+        scoreFiles_->RecordSeriesScore(pupilId_, problemFileName_, score, &written);
+    if (!recorded.ok || !written) {
         return recorded;
     }
     return RecordInJournal(score);

@@ -69,9 +69,9 @@ class Series {
     void GoPrevious();
 
     // Ends the series as the window closes: shows the end-of-series message to an identified pupil
-    // whose score is at least 1, records the score in the pupil's score file and then, when that
-    // went well, appends the series to the pupil's journal. The close is always allowed; the
-    // result is the outcome of the score file, else of the journal, which the window reports
+    // whose score is at least 1, records the score in the pupil's score file and then, when the
+    // record was written, appends the series to the pupil's journal. The close is always allowed;
+    // the result is the outcome of the score file, else of the journal, which the window reports
     // through its general error report when it is not ok.
     IoResult FinishSeries();
 

@@ -169,6 +169,22 @@ TEST_F(JournalAppendTest, SeriesWithoutPointsWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.File(kPupil + ".jnl")));
 }
 
+// The score file gone, or a link in its place, while the series ran: nothing is recorded, so
+// the journal has no series to tell either.
+TEST_F(JournalAppendTest, SeriesNotRecordedIsNotInTheJournal) {
+    const std::string scorePath = folder.Write(kPupil + ".sco", PupilHeaderBytes());
+    ScoreFiles scoreFiles(folder.File(""), kProgram);
+    series.IdentifyPupil(scoreFiles, kPupil);
+    ASSERT_TRUE(Load(ProblemFileOf(1)));
+    std::filesystem::rename(scorePath, folder.File("elsewhere.sco"));
+    std::filesystem::create_symlink(folder.File("elsewhere.sco"), scorePath);
+    Solve(0);
+    ASSERT_EQ(view.closeCount, 1);
+    EXPECT_TRUE(view.closeResult.ok);
+    EXPECT_EQ(ReadBytes(folder.File("elsewhere.sco")), PupilHeaderBytes());
+    EXPECT_FALSE(std::filesystem::exists(folder.File(kPupil + ".jnl")));
+}
+
 TEST_F(JournalAppendTest, SecondSeriesAddsOneLineUnderTheOneTitle) {
     folder.Write(kPupil + ".sco", PupilHeaderBytes());
     ScoreFiles scoreFiles(folder.File(""), kProgram);
