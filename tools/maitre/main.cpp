@@ -2,6 +2,8 @@
 // finds it.
 #include "InstallationDataFolder.h"
 #include "QtText.h"
+#include "QtTranslations.h"
+#include "ReportingApplication.h"
 #include "TeacherServices.h"
 #include "TeacherWindow.h"
 
@@ -9,8 +11,9 @@
 #include <QMessageBox>
 
 int main(int argc, char *argv[]) {
-    QApplication application(argc, argv);
+    ReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zolte-maitre"));
+    InstallQtFrenchTranslations(application);
     QApplication::setApplicationDisplayName(QStringLiteral("ZOLTE – Espace enseignant"));
     QApplication::setDesktopFileName(QStringLiteral("zolte-maitre"));
     const std::optional<InstallationDataFolder> folder = FindInstallationDataFolder(
@@ -20,12 +23,12 @@ int main(int argc, char *argv[]) {
                               QStringLiteral("Le dossier des élèves est introuvable."));
         return 1;
     }
-    const QString origin = folder->settingsFile.empty()
-                               ? QStringLiteral("dossier du programme")
-                               : QStringLiteral("Dossier de [Installation] dans ") +
-                                     FromSystemPath(folder->settingsFile);
     DialogServices services;
-    TeacherWindow window(folder->path, origin, services);
+    // An error that escapes a handler is shown, and the window goes on with its next event.
+    application.SetErrorReport([&services](const QString &text) {
+        services.ShowError(QApplication::activeWindow(), text);
+    });
+    TeacherWindow window(folder->path, FromSystemPath(OriginText(*folder)), services);
     window.show();
     return QApplication::exec();
 }

@@ -39,10 +39,7 @@ std::optional<DataFolder> FindDataFolder(const CommandLine &line, const ToolCont
                        "donnez-le avec --dossier DOSSIER\n";
         return std::nullopt;
     }
-    if (found->settingsFile.empty()) {
-        return DataFolder{found->path, "dossier du programme"};
-    }
-    return DataFolder{found->path, "Dossier de [Installation] dans " + found->settingsFile};
+    return DataFolder{found->path, OriginText(*found)};
 }
 
 void SayDataFolder(const DataFolder &folder, std::ostream &out) {

@@ -21,3 +21,8 @@ FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
     }
     return found;
 }
+
+std::string OriginText(const InstallationDataFolder &folder) {
+    return folder.settingsFile.empty() ? "dossier du programme"
+                                       : "Dossier de [Installation] dans " + folder.settingsFile;
+}

@@ -22,4 +22,7 @@ std::optional<InstallationDataFolder>
 FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
                            const std::string &programPath);
 
+// How the folder was found, in French: "dossier du programme", or the settings file's value.
+std::string OriginText(const InstallationDataFolder &folder);
+
 #endif
