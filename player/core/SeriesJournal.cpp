@@ -3,6 +3,7 @@
 #include "CsvLine.h"
 #include "LocalTimeText.h"
 #include "LockedFile.h"
+#include "PupilId.h"
 #include "Utf8Text.h"
 #include "Windows1252.h"
 
@@ -38,7 +39,7 @@ std::optional<long long> Number(const std::string &field, long long max) {
 } // namespace
 
 std::string JournalFileName(const std::string &id) {
-    return id.substr(0, 8) + ".jnl";
+    return id.substr(0, kPupilIdLength) + ".jnl";
 }
 
 std::string JournalTitleLine() {

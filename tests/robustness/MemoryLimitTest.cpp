@@ -1,7 +1,7 @@
 // Problem files that would take more memory than the machine gives: a sparse file of 1 GiB, and
 // one just under the size limit packed with tiny exercises. Each runs in a child process under
-// an address-space limit, as on a school machine with little memory, and ends with its message
-// and an ordinary exit: never an abort.
+// an address-space limit (outside AddressSanitizer builds), as on a school machine with little
+// memory, and ends with its message and an ordinary exit: never an abort.
 #include "ScoreFileBytes.h"
 #include "Series.h"
 #include "SeriesView.h"
@@ -80,7 +80,8 @@ struct MemoryCase {
     std::string (*make)(const std::string &folder);
     Program program;
     rlim_t addressSpace;
-    std::string output; // the verifier's first line of output, {F} for the file
+    std::string output;             // the verifier's first line of output, {F} for the file
+    bool onlyUnderTheLimit = false; // the row is about running out of memory itself
 };
 
 void PrintTo(const MemoryCase &row, std::ostream *out) {
@@ -97,8 +98,17 @@ const MemoryCase kMemoryCases[] = {
      "{F}: erreur : plus de 32767 exercices"},
     // Too little memory even for that: the verifier says so and stops.
     {"VerifierOutOfMemory", PackedFile, Program::Verifier, 96 * kMiB,
-     "zolte-outils : mémoire insuffisante ; la commande est arrêtée"},
+     "zolte-outils : mémoire insuffisante ; la commande est arrêtée", true},
 };
+
+#ifdef ZOLTE_UNDER_ASAN
+// AddressSanitizer reserves terabytes of address space for its shadow memory, so no program of
+// this build starts under an address-space limit: the rows run without it, and the one that is
+// about the limit itself is skipped.
+constexpr bool kAddressSpaceLimited = false;
+#else
+constexpr bool kAddressSpaceLimited = true;
+#endif
 
 // In the child: the player's loader on the file; the exit status says whether it gave the
 // bad-file message and ended the program.
@@ -133,12 +143,11 @@ std::string ReadAll(int fd) {
 class MemoryLimitTest : public testing::TestWithParam<MemoryCase> {};
 
 TEST_P(MemoryLimitTest, EndsWithItsMessageUnderTheLimit) {
-#ifdef ZOLTE_UNDER_ASAN
-    GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space for its shadow "
-                    "memory, so no program of this build starts under an address-space limit; "
-                    "the size limit itself is tested by VerifyFiles.FileAboveTheLimitIsAnError";
-#endif
     const MemoryCase &row = GetParam();
+    if (row.onlyUnderTheLimit && !kAddressSpaceLimited) {
+        GTEST_SKIP() << "AddressSanitizer's shadow memory takes more address space than any "
+                        "limit leaves, so running out of memory cannot be shown in this build";
+    }
     const TempFolder folder;
     const std::string path = row.make(folder.Path());
     int output[2];
@@ -148,7 +157,7 @@ TEST_P(MemoryLimitTest, EndsWithItsMessageUnderTheLimit) {
     if (child == 0) {
         close(output[0]);
         const rlimit limit{row.addressSpace, row.addressSpace};
-        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        if (kAddressSpaceLimited && setrlimit(RLIMIT_AS, &limit) != 0) {
             _exit(126);
         }
         if (row.program == Program::PlayerLoader) {
