@@ -52,7 +52,7 @@ std::string CanonicalNumber(const std::string &number) {
     whole.erase(0, whole.find_first_not_of('0'));
     fraction.erase(fraction.find_last_not_of('0') + 1);
     if (whole.empty()) {
-        whole = "0";
+        whole.push_back('0');
     }
     return fraction.empty() ? whole : whole + ',' + fraction;
 }
