@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -98,6 +99,12 @@ WindowZoom::WindowZoom(QWidget *window) : QObject(window), window_(window) {
     windowBase_.font = window->font();
     windowBase_.placed = true;
     RecordControls();
+}
+
+WindowZoom::~WindowZoom() {
+    if (toolTipBase_) {
+        QToolTip::setFont(*toolTipBase_);
+    }
 }
 
 WindowZoom *WindowZoom::Of(const QWidget *widget) {
@@ -275,6 +282,9 @@ void WindowZoom::Apply(int percent) {
         ScaleControl(look->control, *look, percent);
         ++look;
     }
+    if (toolTipBase_) {
+        QToolTip::setFont(ScaledFont(*toolTipBase_, percent));
+    }
     const bool changed = percent != percent_;
     percent_ = percent;
     if (changed) {
@@ -283,6 +293,8 @@ void WindowZoom::Apply(int percent) {
 }
 
 void WindowZoom::UseRememberedZoom() {
+    // The tool tips are the program's, not a window's: the leading window scales them.
+    toolTipBase_ = QToolTip::font();
     const QRect area = AvailableArea(window_);
     Apply(RememberedPercent().value_or(
         area.isValid() ? FittingStep(windowBase_.geometry.size(), area.size()) : kSteps.front()));

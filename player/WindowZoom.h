@@ -37,6 +37,8 @@ class WindowZoom : public QObject {
 
     // Records the window's controls at 100 %; the window must hold them already.
     explicit WindowZoom(QWidget *window);
+    // The leading window's zoom gives the tool tips their font back.
+    ~WindowZoom() override;
 
     // The zoom of a window, or of the window that holds the widget; nullptr when it has none.
     static WindowZoom *Of(const QWidget *widget);
@@ -107,6 +109,8 @@ class WindowZoom : public QObject {
     // The window's centre as the last step meant it, and the place that step gave the window.
     QPoint placedCentre_;
     QRect placedGeometry_;
+    // The tool tips' font at 100 %, for the leading window's zoom only.
+    std::optional<QFont> toolTipBase_;
     QPointer<WindowZoom> leader_;
     QMetaObject::Connection following_;
 };

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 namespace {
 
@@ -186,6 +187,7 @@ TEST_F(WindowTest, ZoomKeysAndRestart) {
 TEST_F(WindowTest, ZoomStopsAtBothEnds) {
     MainWindow &form = Start();
     WindowZoom &zoom = *WindowZoom::Of(&form);
+    const QFont toolTip = QToolTip::font();
     zoom.ZoomOut();
     EXPECT_EQ(zoom.Percent(), 100);
     for (int press = 0; press < 10; ++press) {
@@ -193,6 +195,11 @@ TEST_F(WindowTest, ZoomStopsAtBothEnds) {
     }
     EXPECT_EQ(zoom.Percent(), 300);
     EXPECT_EQ(form.size(), QSize(1683, 1056));
+    // The tool tips grow with the main window.
+    EXPECT_GT(QToolTip::font().pixelSize() + QToolTip::font().pointSizeF(),
+              2.5 * (toolTip.pixelSize() + toolTip.pointSizeF()));
+    zoom.ResetZoom();
+    EXPECT_EQ(QToolTip::font(), toolTip);
 }
 
 TEST_F(WindowTest, UnknownRememberedZoomIsIgnored) {
