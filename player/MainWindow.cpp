@@ -112,7 +112,7 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     sheet_->setFocus();
     // Last of the looks: the zoom records every control as it stands at 100 %.
     zoom_ = new WindowZoom(this);
-    zoom_->UseRememberedZoom();
+    zoom_->UseRememberedZoom(QString::fromLatin1(kPlayerZoomKey));
     Initialise(startup);
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-// The zoom's key in the user's settings.
-const char *const kZoomKey = "zoom";
 // Marks a control whose size follows its text.
 const char *const kSizedToTextProperty = "zolteSizedToText";
 // Qt names the inner parts of its compound widgets (scroll bars, viewports, message box parts)
@@ -163,18 +161,18 @@ int WindowZoom::FittingStep(const QSize &baseSize, const QSize &available) {
     return fitting;
 }
 
-std::optional<int> WindowZoom::RememberedPercent() {
+std::optional<int> WindowZoom::RememberedPercent(const QString &key) {
     const std::unique_ptr<QSettings> settings = OpenUserSettings();
     bool isNumber = false;
-    const int percent = settings->value(QLatin1String(kZoomKey)).toInt(&isNumber);
+    const int percent = settings->value(key).toInt(&isNumber);
     if (!isNumber || !IsStep(percent)) {
         return std::nullopt;
     }
     return percent;
 }
 
-void WindowZoom::RememberPercent(int percent) {
-    OpenUserSettings()->setValue(QLatin1String(kZoomKey), percent);
+void WindowZoom::RememberPercent(const QString &key, int percent) {
+    OpenUserSettings()->setValue(key, percent);
 }
 
 void WindowZoom::RecordControls() {
@@ -292,12 +290,14 @@ void WindowZoom::Apply(int percent) {
     }
 }
 
-void WindowZoom::UseRememberedZoom() {
+void WindowZoom::UseRememberedZoom(const QString &settingsKey) {
+    settingsKey_ = settingsKey;
     // The tool tips are the program's, not a window's: the leading window scales them.
     toolTipBase_ = QToolTip::font();
     const QRect area = AvailableArea(window_);
-    Apply(RememberedPercent().value_or(
-        area.isValid() ? FittingStep(windowBase_.geometry.size(), area.size()) : kSteps.front()));
+    Apply(RememberedPercent(settingsKey_)
+              .value_or(area.isValid() ? FittingStep(windowBase_.geometry.size(), area.size())
+                                       : kSteps.front()));
     const auto addKey = [this](const QKeySequence &key, void (WindowZoom::*action)()) {
         connect(new QShortcut(key, window_), &QShortcut::activated, this, action);
     };
@@ -334,5 +334,5 @@ void WindowZoom::ResetZoom() {
 
 void WindowZoom::Choose(int percent) {
     Apply(percent);
-    RememberPercent(percent_);
+    RememberPercent(settingsKey_, percent_);
 }

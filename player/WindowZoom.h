@@ -61,19 +61,20 @@ class WindowZoom : public QObject {
     // height in kFirstStartHeightShare of the area's height; never below 100 %.
     static int FittingStep(const QSize &baseSize, const QSize &available);
 
-    // The per-user zoom of the program, in the user's settings (zolte/zolte.conf in the user's
-    // configuration folder); nothing when the pupil never chose one.
-    static std::optional<int> RememberedPercent();
-    static void RememberPercent(int percent);
+    // A per-user zoom under key in the user's settings (zolte/zolte.conf in the user's
+    // configuration folder); nothing when the user never chose one.
+    static std::optional<int> RememberedPercent(const QString &key);
+    static void RememberPercent(const QString &key, int percent);
 
     int Percent() const { return percent_; }
 
     // Scales the window and its controls to percent (a step; other values are taken to the
     // nearest step below). A window of fixed size that was centred on its screen stays centred.
     void Apply(int percent);
-    // Starts at the remembered zoom or at the fitting step, answers the zoom keys and remembers
-    // the pupil's choices.
-    void UseRememberedZoom();
+    // Starts at the zoom remembered under settingsKey or at the fitting step, answers the zoom
+    // keys and remembers the user's choices there. Each program has its own key, so that a
+    // teacher's zoom on a shared account does not change the pupil's.
+    void UseRememberedZoom(const QString &settingsKey);
     // Takes the zoom of leader now and at each of its changes.
     void Follow(WindowZoom *leader);
 
@@ -106,6 +107,8 @@ class WindowZoom : public QObject {
     BaseLook windowBase_;
     QHash<const QWidget *, BaseLook> controls_;
     int percent_ = 100;
+    // Where the leading window remembers its zoom; empty for a window that follows another.
+    QString settingsKey_;
     // The window's centre as the last step meant it, and the place that step gave the window.
     QPoint placedCentre_;
     QRect placedGeometry_;

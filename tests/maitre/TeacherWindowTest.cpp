@@ -1,6 +1,7 @@
 // The teacher's window as a whole: its title, folder and tabs, the keyboard's way to every
 // tab, names for the screen reader, and the player's zoom.
 #include "ExercisesTab.h"
+#include "MainWindow.h"
 #include "TeacherWindowFixture.h"
 #include "WindowZoom.h"
 
@@ -86,7 +87,10 @@ TEST_F(TeacherWindowTest, ZoomKeysAsInThePlayer) {
                            : Find<QLabel>(window, "folderLabel")->font().pointSize();
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(window.Zoom().Percent(), WindowZoom::NextStep(100));
-    EXPECT_EQ(WindowZoom::RememberedPercent(), window.Zoom().Percent());
+    EXPECT_EQ(WindowZoom::RememberedPercent(QString::fromLatin1(kTeacherZoomKey)),
+              window.Zoom().Percent());
+    // The pupil's zoom in the player stays as it was.
+    EXPECT_EQ(WindowZoom::RememberedPercent(QString::fromLatin1(kPlayerZoomKey)), std::nullopt);
     const QFont zoomed = Find<QLabel>(window, "folderLabel")->font();
     EXPECT_GT(zoomed.pixelSize() > 0 ? zoomed.pixelSize() : zoomed.pointSize(), before);
     QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);

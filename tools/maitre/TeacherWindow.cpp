@@ -50,9 +50,9 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
         }
     });
     resize(1100, 720);
-    // The player's zoom: the same steps, keys and remembered choice.
+    // The player's zoom: the same steps and keys, with a remembered choice of its own.
     zoom_ = new WindowZoom(this);
-    zoom_->UseRememberedZoom();
+    zoom_->UseRememberedZoom(QString::fromLatin1(kTeacherZoomKey));
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event) {
