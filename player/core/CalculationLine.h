@@ -38,7 +38,8 @@ struct LineAnswer {
     // The line as the sheet writes it back; the typed line itself when Unchanged.
     std::u32string line;
     // The answer alone, as the command writes it: the value, "VRAI" or "FAUX", the cleaned-up
-    // line, or the failed text with " !! " and the message; the typed line when Unchanged.
+    // line, or the failed text with " !! " and the message; when Unchanged, the typed line
+    // without its trailing blanks.
     std::u32string answer;
 };
 
