@@ -66,18 +66,23 @@ constexpr double Real6ToDouble(const Real6 &value) {
                                  (fraction << kDroppedBits));
 }
 
-// The six bytes, as Real6Word gives them, of a double that holds a six-byte value (0 or a value
-// that the rounding to six bytes has produced); either zero gives +0.
-inline uint64_t DoubleToReal6Word(double value) {
+// The six bytes, as Real6Word gives them, of a non-zero double that holds a six-byte value (one
+// that the rounding to six bytes has produced).
+inline uint64_t NonZeroDoubleToReal6Word(double value) {
     using namespace real6_double;
     const uint64_t bits = std::bit_cast<uint64_t>(value);
-    const uint64_t magnitude = bits & kMagnitudeMask;
-    if (magnitude == 0) {
-        return 0;
-    }
-    const uint64_t exponent = (magnitude >> kFractionBits) - kBiasDifference;
+    const uint64_t exponent = ((bits & kMagnitudeMask) >> kFractionBits) - kBiasDifference;
     const uint64_t fraction = (bits >> kDroppedBits) & kSixByteFractionMask;
     return exponent | fraction << 8 | (bits >> 63) << 47;
+}
+
+// The same for any double that holds a six-byte value; either zero gives +0.
+inline uint64_t DoubleToReal6Word(double value) {
+    using namespace real6_double;
+    if ((std::bit_cast<uint64_t>(value) & kMagnitudeMask) == 0) {
+        return 0;
+    }
+    return NonZeroDoubleToReal6Word(value);
 }
 
 // The same six bytes as a six-byte real.
@@ -85,10 +90,9 @@ inline Real6 DoubleToReal6(double value) {
     return Real6FromWord(DoubleToReal6Word(value));
 }
 
-// Writes the six bytes of value into target, with no six-byte value in between.
-inline void StoreAsReal6(double value, Real6 &target) {
+// Writes the six bytes of a word into target, with no six-byte value in between.
+inline void StoreReal6Word(uint64_t word, Real6 &target) {
     static_assert(std::endian::native == std::endian::little);
-    const uint64_t word = DoubleToReal6Word(value);
     std::memcpy(target.bytes, &word, sizeof target.bytes);
 }
 

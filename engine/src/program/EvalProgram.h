@@ -92,7 +92,7 @@ class EvalProgram {
             target = *zeroResult_;
             return;
         }
-        StoreAsReal6(result, target);
+        StoreReal6Word(NonZeroDoubleToReal6Word(result), target);
     }
 
   private:
