@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <regex>
 #include <string>
 
 namespace formix_test {
@@ -322,6 +323,66 @@ INSTANTIATE_TEST_SUITE_P(
         Fidelity{"NegationIsComputed", "-X", kSignBitZero, Real6{}},
         Fidelity{"SquareIsComputed", "X*X", kFractionBitsZero, Real6{}}),
     [](const testing::TestParamInfo<Fidelity> &row) { return std::string(row.param.name); });
+
+// The longest texts, made of the pieces that give the most nodes and steps per character: a
+// formula holds its tree and program in one block sized from the text's length, and must
+// compile and evaluate them whole, as CALC evaluates its tree.
+struct LongText {
+    const char *name;
+    std::string text; // at most 255 Windows-1252 characters; X is 1
+    const char *expected;
+};
+
+void PrintTo(const LongText &row, std::ostream *out) {
+    *out << row.name;
+}
+
+// piece repeated as often as it fits in front of last, within 255 characters.
+std::string Repeated(const std::string &piece, const std::string &last, size_t pieceLength) {
+    std::string text;
+    for (size_t length = 1; length + pieceLength <= 255; length += pieceLength) {
+        text += piece;
+    }
+    return text + last;
+}
+
+// inner within count times open and close.
+std::string Nested(const std::string &open, const std::string &inner, const std::string &close,
+                   int count) {
+    std::string text = inner;
+    for (int i = 0; i < count; ++i) {
+        text = open + text + close;
+    }
+    return text;
+}
+
+class LongestTexts : public testing::TestWithParam<LongText> {
+  protected:
+    Session s;
+};
+
+TEST_P(LongestTexts, CompileAndEvaluateWhole) {
+    ASSERT_LE(Text(GetParam().text).length, 255);
+    const FormulaHandle h = s.Create();
+    s.Define(h, "X", 1);
+    s.Compile(h, GetParam().text.c_str());
+    ASSERT_EQ(s.Valid(h), "valid") << s.Message(h);
+    EXPECT_EQ(s.Eval(h), GetParam().expected);
+    const std::string withoutX = std::regex_replace(GetParam().text, std::regex("X"), "1");
+    EXPECT_EQ(s.Calc(withoutX.c_str()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LongestTexts,
+    testing::Values(LongText{"Sum", Repeated("1+", "1", 2), "128 ok"},
+                    LongText{"ImplicitProducts", Repeated("1 ", "1", 2), "1 ok"},
+                    LongText{"SquaredVariables", Repeated("X²", "X", 2), "1 ok"},
+                    LongText{"WrittenPowersOfAConstant", Repeated("1^4*", "1", 4), "1 ok"},
+                    LongText{"WrittenPowersOfAVariable", Repeated("X^3*", "X", 4), "1 ok"},
+                    LongText{"Squares", Nested("(", "X", ")²", 84), "1 ok"},
+                    LongText{"Parentheses", Nested("(", "X", ")", 127), "1 ok"},
+                    LongText{"Functions", Nested("ABS(", "X", ")", 50), "1 ok"}),
+    [](const testing::TestParamInfo<LongText> &row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace formix_test
