@@ -1,23 +1,14 @@
 // The teacher's commands on entries of the data folder that are no regular file (links to
 // elsewhere, folders, FIFOs) and on names and keys that hold control characters: each says
 // what it found, shows nothing raw, and never reaches outside the folder.
+#include "HostileEntry.h"
 #include "OutilsTestSupport.h"
-
-#include <sys/stat.h>
 
 namespace outils::test {
 namespace {
 
-enum class EntryKind { LinkToFile, LinkToFolder, Folder, Fifo };
-
-struct HostileCase {
-    std::string name;
-    EntryKind kind;
-};
-
-void PrintTo(const HostileCase &row, std::ostream *out) {
-    *out << row.name;
-}
+using zolte::test::EntryKind;
+using zolte::test::HostileCase;
 
 const HostileCase kHostileCases[] = {
     {"LinkToFileOutside", EntryKind::LinkToFile},
@@ -39,20 +30,8 @@ class HostileFolderTest : public testing::TestWithParam<HostileCase> {
         outsideFile_ = root_.Write("secret.sco", kOutsideBytes);
         root_.Write("ailleurs/x.sco", kOutsideBytes);
         const std::string entry = dataFolder_ + "x.sco";
-        switch (GetParam().kind) {
-        case EntryKind::LinkToFile:
-            std::filesystem::create_symlink(outsideFile_, entry);
-            break;
-        case EntryKind::LinkToFolder:
-            std::filesystem::create_directory_symlink(root_.Path() + "ailleurs", entry);
-            break;
-        case EntryKind::Folder:
-            std::filesystem::create_directory(entry);
-            break;
-        case EntryKind::Fifo:
-            ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
-            break;
-        }
+        zolte::test::MakeHostileEntry(GetParam().kind, entry, outsideFile_,
+                                      root_.Path() + "ailleurs");
     }
 
     void TearDown() override {

@@ -2,6 +2,7 @@
 // one just under the size limit packed with tiny exercises. Each runs in a child process under
 // an address-space limit (outside AddressSanitizer builds), as on a school machine with little
 // memory, and ends with its message and an ordinary exit: never an abort.
+#include "RecordingView.h"
 #include "ScoreFileBytes.h"
 #include "Series.h"
 #include "SeriesView.h"
@@ -32,25 +33,6 @@ constexpr rlim_t kMiB = rlim_t{1} << 20;
 
 const std::string kBadFileMessage = "Fichier de donn\xE9"
                                     "es absent ou non valide.";
-
-// The messages of the series; the rest is not looked at here.
-class MessageView : public SeriesView {
-  public:
-    void ShowTheme(const std::string &) override {}
-    void ShowPosition(const std::string &) override {}
-    void ShowStatement(const std::vector<std::string> &) override {}
-    void ShowScore(int16_t) override {}
-    void ShowInformation(const std::string &text) override { messages.push_back(text); }
-    void Beep() override {}
-    void ClearAnswer() override {}
-    void FocusCalculationSheet() override {}
-    void ClearCalculationSheet() override {}
-    void RequestClose() override {}
-    void EndProgram() override { ended = true; }
-
-    std::vector<std::string> messages;
-    bool ended = false;
-};
 
 // A file of 1 GiB that holds one exercise and then a hole, which takes no disk.
 std::string SparseGigabyteFile(const std::string &folder) {
@@ -113,7 +95,7 @@ constexpr bool kAddressSpaceLimited = true;
 // In the child: the player's loader on the file; the exit status says whether it gave the
 // bad-file message and ended the program.
 [[noreturn]] void LoadInChild(const std::string &path) {
-    MessageView view;
+    RecordingView view;
     OrderGenerator generator(7);
     Series series(view, generator);
     const bool loaded = series.LoadProblemFile(path);

@@ -1,5 +1,6 @@
 // Problem files that are no files: a folder, devices, a pipe, a file that cannot be read. Each
 // gives the bad-file message and the end of the program, and none hangs the player.
+#include "RecordingView.h"
 #include "ScoreFileBytes.h"
 #include "Series.h"
 #include "SeriesView.h"
@@ -17,25 +18,6 @@ namespace {
 
 const std::string kBadFileMessage = "Fichier de donn\xE9"
                                     "es absent ou non valide.";
-
-// Records the messages and the end of the program; the rest is not looked at here.
-class MessageView : public SeriesView {
-  public:
-    void ShowTheme(const std::string &) override {}
-    void ShowPosition(const std::string &) override {}
-    void ShowStatement(const std::vector<std::string> &) override {}
-    void ShowScore(int16_t) override {}
-    void ShowInformation(const std::string &text) override { messages.push_back(text); }
-    void Beep() override {}
-    void ClearAnswer() override {}
-    void FocusCalculationSheet() override {}
-    void ClearCalculationSheet() override {}
-    void RequestClose() override {}
-    void EndProgram() override { ended = true; }
-
-    std::vector<std::string> messages;
-    bool ended = false;
-};
 
 struct ProblemFileCase {
     std::string name;
@@ -107,7 +89,7 @@ TEST_P(ProblemFileFailureTest, BadFileEndsTheProgramWithItsMessage) {
     }
     const TempFolder folder;
     const std::string path = row.make(folder.Path());
-    MessageView view;
+    RecordingView view;
     OrderGenerator generator(7);
     Series series(view, generator);
 

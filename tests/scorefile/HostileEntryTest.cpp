@@ -1,26 +1,15 @@
 // Entries of the data folder that stand where a pupil's score file would be but are no regular
 // file of the folder: each names no pupil, and no operation reaches through it to another file.
+#include "HostileEntry.h"
 #include "ScoreFile.h"
 #include "ScoreFileBytes.h"
 #include "ScoreFileContents.h"
 
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zolte::test {
 namespace {
-
-enum class EntryKind { LinkToFile, LinkToFolder, DanglingLink, Folder, Fifo };
-
-struct HostileCase {
-    std::string name;
-    EntryKind kind;
-};
-
-void PrintTo(const HostileCase &row, std::ostream *out) {
-    *out << row.name;
-}
 
 const HostileCase kHostileCases[] = {
     {"LinkToFileOutside", EntryKind::LinkToFile},
@@ -40,23 +29,7 @@ class HostileEntryTest : public testing::TestWithParam<HostileCase> {
         WriteFile(outsideFile_, outsideBytes_);
         WriteFile(outsideFolder_ + "x.sco", outsideBytes_);
         const std::string entry = dataFolder_ + "x.sco";
-        switch (GetParam().kind) {
-        case EntryKind::LinkToFile:
-            std::filesystem::create_symlink(outsideFile_, entry);
-            break;
-        case EntryKind::LinkToFolder:
-            std::filesystem::create_directory_symlink(outsideFolder_, entry);
-            break;
-        case EntryKind::DanglingLink:
-            std::filesystem::create_symlink(root_.Path() + "nowhere.sco", entry);
-            break;
-        case EntryKind::Folder:
-            std::filesystem::create_directory(entry);
-            break;
-        case EntryKind::Fifo:
-            ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
-            break;
-        }
+        MakeHostileEntry(GetParam().kind, entry, outsideFile_, outsideFolder_);
     }
 
     const TempFolder root_;
