@@ -3,6 +3,7 @@
 #include <QVoice>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -10,20 +11,32 @@ const QString kEngine = QStringLiteral("speechd");
 
 } // namespace
 
-DesktopVoice::DesktopVoice(bool hasSoundOutput, QObject *parent) : QObject(parent) {
-    if (!hasSoundOutput || !QTextToSpeech::availableEngines().contains(kEngine)) {
-        return;
-    }
-    speech_ = new QTextToSpeech(kEngine, this);
-    if (speech_->state() == QTextToSpeech::Error) {
-        return;
-    }
-    available_ = ChooseFrenchVoice();
-    connect(speech_, &QTextToSpeech::stateChanged, this, &DesktopVoice::FollowState);
-}
+DesktopVoice::DesktopVoice(bool hasSoundOutput, QObject *parent)
+    : QObject(parent), hasSoundOutput_(hasSoundOutput) {}
 
 DesktopVoice::~DesktopVoice() {
     Stop();
+}
+
+void DesktopVoice::Start() {
+    if (!searching_) {
+        return;
+    }
+    available_ = ConnectToEngine();
+    searching_ = false;
+    TellListener();
+}
+
+bool DesktopVoice::ConnectToEngine() {
+    if (!hasSoundOutput_ || !QTextToSpeech::availableEngines().contains(kEngine)) {
+        return false;
+    }
+    speech_ = new QTextToSpeech(kEngine, this);
+    if (speech_->state() == QTextToSpeech::Error || !ChooseFrenchVoice()) {
+        return false;
+    }
+    connect(speech_, &QTextToSpeech::stateChanged, this, &DesktopVoice::FollowState);
+    return true;
 }
 
 bool DesktopVoice::ChooseFrenchVoice() {
@@ -60,12 +73,29 @@ void DesktopVoice::FollowState(QTextToSpeech::State state) {
         // rather than failing at each key.
         starting_ = false;
         stopping_ = false;
-        available_ = false;
+        if (available_) {
+            available_ = false;
+            TellListener();
+        }
+    }
+}
+
+void DesktopVoice::TellListener() {
+    if (listener_) {
+        listener_();
     }
 }
 
 bool DesktopVoice::IsAvailable() const {
     return available_;
+}
+
+bool DesktopVoice::IsSearching() const {
+    return searching_;
+}
+
+void DesktopVoice::SetAvailabilityListener(std::function<void()> changed) {
+    listener_ = std::move(changed);
 }
 
 void DesktopVoice::Say(const QString &text, double rate) {

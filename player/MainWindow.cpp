@@ -41,6 +41,7 @@ constexpr int kAnswerLimit = 20;
 
 const char *const kNoVoiceHint =
     "Lecture à voix haute indisponible : aucune voix française n'est installée.";
+const char *const kSearchingVoiceHint = "Lire l'énoncé : la voix se prépare...";
 
 std::string SystemBytes(const QString &text) {
     return QFile::encodeName(text).toStdString();
@@ -105,7 +106,9 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     CreatePicture();
     NameControls();
     WatchKeys();
+    readHint_ = readButton_->toolTip();
     ShowVoiceAvailability();
+    voice_.SetAvailabilityListener([this] { FollowVoiceAvailability(); });
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -117,6 +120,7 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
 }
 
 MainWindow::~MainWindow() {
+    voice_.SetAvailabilityListener({});
     voice_.Stop();
 }
 
@@ -296,11 +300,30 @@ void MainWindow::ShowPupilIdentity(const QString &identity) {
 }
 
 void MainWindow::ShowVoiceAvailability() {
-    // Without a voice the button stays, disabled, and says why in place of its hint; its key
-    // then does nothing, since a disabled button ignores clicks.
-    if (!voice_.IsAvailable() && readButton_->isEnabled()) {
-        readButton_->setEnabled(false);
-        readButton_->setToolTip(QString::fromUtf8(kNoVoiceHint));
+    // Without a voice, or while it is looked for, the button stays, disabled, and says why in
+    // place of its hint; its key then does nothing, since a disabled button ignores clicks.
+    const bool available = voice_.IsAvailable();
+    readButton_->setEnabled(available);
+    if (available) {
+        readButton_->setToolTip(readHint_);
+    } else {
+        readButton_->setToolTip(
+            QString::fromUtf8(voice_.IsSearching() ? kSearchingVoiceHint : kNoVoiceHint));
+    }
+}
+
+void MainWindow::FollowVoiceAvailability() {
+    ShowVoiceAvailability();
+    // A voice found after the statement was shown reads it as it would have read a new one.
+    if (!closed_ && !voice_.IsSpeaking()) {
+        ReadStatementIfAsked();
+    }
+}
+
+void MainWindow::ReadStatementIfAsked() {
+    const VoiceSettings settings = ReadVoiceSettings();
+    if (settings.readEachStatement && voice_.IsAvailable() && !spokenStatement_.isEmpty()) {
+        voice_.Say(spokenStatement_, zolte::EngineRate(settings.speedPercent));
     }
 }
 
@@ -499,10 +522,7 @@ void MainWindow::ShowStatement(const std::vector<std::string> &lines) {
     // The reading of the statement that was on show ends with it.
     voice_.Stop();
     spokenStatement_ = FromWindows1252(zolte::SpokenStatement(lines));
-    const VoiceSettings settings = ReadVoiceSettings();
-    if (settings.readEachStatement && voice_.IsAvailable() && !spokenStatement_.isEmpty()) {
-        voice_.Say(spokenStatement_, zolte::EngineRate(settings.speedPercent));
-    }
+    ReadStatementIfAsked();
 }
 
 void MainWindow::ShowScore(int16_t value) {

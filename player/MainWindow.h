@@ -91,6 +91,8 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     void WatchKeys();
     void ShowPupilIdentity(const QString &identity);
     void ShowVoiceAvailability();
+    void FollowVoiceAvailability();
+    void ReadStatementIfAsked();
 
     void Initialise(const LaunchArguments &startup);
     void IdentifyPupil(const std::string &pupilId);
@@ -144,6 +146,8 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     WindowZoom *zoom_;
     // The statement on show as the voice reads it.
     QString spokenStatement_;
+    // The reading button's hint with its key, shown while the voice is there.
+    QString readHint_;
     bool closed_ = false;
     // The window lost the activation to another window of the program, not to another program.
     bool activeInOwnWindow_ = false;

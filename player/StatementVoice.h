@@ -5,12 +5,20 @@
 
 #include <QString>
 
+#include <functional>
+
 class StatementVoice {
   public:
     virtual ~StatementVoice() = default;
 
     // Whether a French voice is there to speak. Without one, Say does nothing.
     virtual bool IsAvailable() const = 0;
+    // Whether the voice is still being looked for: the speech engine takes a second or two to
+    // start, and is started once the window shows. Meanwhile IsAvailable is false.
+    virtual bool IsSearching() const = 0;
+    // The one function called whenever IsAvailable or IsSearching changes (the search ended,
+    // the engine was lost); an empty function stops the calls.
+    virtual void SetAvailabilityListener(std::function<void()> changed) = 0;
     // Reads the text aloud in place of whatever was being said, at a rate on the engine's scale
     // (-1 slowest, 0 normal, 1 fastest). Returns at once; the reading goes on in the background.
     virtual void Say(const QString &text, double rate) = 0;

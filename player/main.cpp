@@ -3,6 +3,7 @@
 #include "DesktopServices.h"
 #include "DesktopVoice.h"
 #include "ExceptionReport.h"
+#include "FirstPaint.h"
 #include "MainWindow.h"
 #include "PlayOrder.h"
 #include "QtTranslations.h"
@@ -87,5 +88,8 @@ int main(int argc, char *argv[]) {
     }
     services.SetAboutBox(aboutBox.get());
     form->show();
+    // The engine takes a second or two to list its voices: it starts once the window is on
+    // the screen, and the reading button waits for it.
+    RunAfterFirstPaint(*form, [&voice] { voice.Start(); });
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // A voice that keeps what it was asked to say instead of speaking; it "speaks" until it is
-// stopped or the test says the reading ended.
+// stopped or the test says the reading ended. It is found at once unless the test makes it
+// search, and then ends the search with Find.
 #ifndef ZOLTE_TESTS_RECORDINGVOICE_H
 #define ZOLTE_TESTS_RECORDINGVOICE_H
 
@@ -8,11 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class RecordingVoice : public StatementVoice {
   public:
     bool IsAvailable() const override { return available; }
+    bool IsSearching() const override { return searching; }
+    void SetAvailabilityListener(std::function<void()> changed) override {
+        listener = std::move(changed);
+    }
     void Say(const QString &text, double rate) override {
         said << text;
         rates.push_back(rate);
@@ -26,7 +33,19 @@ class RecordingVoice : public StatementVoice {
     }
     bool IsSpeaking() const override { return speaking; }
 
+    // Ends the search, with a voice or without one, and tells the listener as the desktop's
+    // voice does.
+    void Find(bool found) {
+        searching = false;
+        available = found;
+        if (listener) {
+            listener();
+        }
+    }
+
     bool available = true;
+    bool searching = false;
+    std::function<void()> listener;
     QStringList said;
     std::vector<double> rates;
     bool speaking = false;

@@ -65,6 +65,15 @@ QTextToSpeech *EngineOf(DesktopVoice &voice) {
     return voice.findChild<QTextToSpeech *>();
 }
 
+// Starts the voice and counts what it tells its listener.
+int StartCountingCalls(DesktopVoice &voice) {
+    int calls = 0;
+    voice.SetAvailabilityListener([&calls] { ++calls; });
+    voice.Start();
+    voice.SetAvailabilityListener({});
+    return calls;
+}
+
 TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
     START_FRENCH_ENGINE_OR_SKIP();
     const QList<QLocale> french = FrenchLocales();
@@ -72,7 +81,16 @@ TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
         return locale.territory() == QLocale::France;
     });
     DesktopVoice voice(true);
+    // Nothing of the engine before the start, which the window puts off until it shows.
+    EXPECT_TRUE(voice.IsSearching());
+    EXPECT_FALSE(voice.IsAvailable());
+    EXPECT_EQ(EngineOf(voice), nullptr);
+    EXPECT_EQ(StartCountingCalls(voice), 1);
+    EXPECT_FALSE(voice.IsSearching());
     ASSERT_TRUE(voice.IsAvailable());
+    // A second start changes nothing.
+    EXPECT_EQ(StartCountingCalls(voice), 0);
+    EXPECT_EQ(voice.findChildren<QTextToSpeech *>().size(), 1);
     EXPECT_EQ(voice.VoiceLocale().language(), QLocale::French);
     if (hasFrance) {
         EXPECT_EQ(voice.VoiceLocale().territory(), QLocale::France);
@@ -82,6 +100,7 @@ TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
 TEST_F(DesktopVoiceTest, ReadsToTheEndAtTheRateAsked) {
     START_FRENCH_ENGINE_OR_SKIP();
     DesktopVoice voice(true);
+    voice.Start();
     ASSERT_TRUE(voice.IsAvailable());
     QTextToSpeech *engine = EngineOf(voice);
     ASSERT_NE(engine, nullptr);
@@ -106,6 +125,7 @@ TEST_F(DesktopVoiceTest, ReadsToTheEndAtTheRateAsked) {
 TEST_F(DesktopVoiceTest, StopEndsALongReading) {
     START_FRENCH_ENGINE_OR_SKIP();
     DesktopVoice voice(true);
+    voice.Start();
     ASSERT_TRUE(voice.IsAvailable());
     QTextToSpeech *engine = EngineOf(voice);
     QString longText;
@@ -128,6 +148,8 @@ TEST_F(DesktopVoiceTest, StopEndsALongReading) {
 TEST_F(DesktopVoiceTest, WithoutSoundOutputVoiceIsUnavailable) {
     START_FRENCH_ENGINE_OR_SKIP();
     DesktopVoice voice(false);
+    EXPECT_EQ(StartCountingCalls(voice), 1);
+    EXPECT_FALSE(voice.IsSearching());
     EXPECT_FALSE(voice.IsAvailable());
     EXPECT_EQ(EngineOf(voice), nullptr);
     voice.Say(QStringLiteral("Bonjour."), 0.0);
@@ -141,6 +163,8 @@ TEST_F(DesktopVoiceTest, EngineWithoutFrenchVoiceLeavesVoiceUnavailable) {
     }
     ASSERT_TRUE(FrenchLocales().isEmpty());
     DesktopVoice voice(true);
+    EXPECT_EQ(StartCountingCalls(voice), 1);
+    EXPECT_FALSE(voice.IsSearching());
     EXPECT_FALSE(voice.IsAvailable());
     EXPECT_EQ(voice.VoiceLocale(), QLocale::c());
     voice.Say(QStringLiteral("Bonjour."), 0.0);

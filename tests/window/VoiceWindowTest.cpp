@@ -22,6 +22,8 @@ namespace {
 
 const QString kNoVoiceHint =
     QStringLiteral("Lecture à voix haute indisponible : aucune voix française n'est installée.");
+const QString kSearchingHint = QStringLiteral("Lire l'énoncé : la voix se prépare...");
+const QString kReadHint = QStringLiteral("Lire l'énoncé (Ctrl+L)");
 
 // The user's settings file, as the fixture places it.
 const QString kUserSettings = QStringLiteral("config/zolte/zolte.conf");
@@ -241,6 +243,91 @@ TEST_F(VoiceWindowTest, WithoutVoiceButtonIsDisabledAndSaysWhy) {
     EXPECT_TRUE(services_.errors.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), Sheet(form));
     EXPECT_TRUE(Sheet(form)->toPlainText().isEmpty());
+}
+
+// The desktop's voice is found a moment after the window shows: until then the button waits,
+// disabled, and the voice's arrival gives it its state.
+struct VoiceFoundLaterCase {
+    const char *name;
+    bool readEachStatement;
+    bool found;
+    bool enabledAfter;
+    QString hintAfter;
+    bool readOnArrival; // the statement on show is read as soon as the voice is there
+};
+
+void PrintTo(const VoiceFoundLaterCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class VoiceFoundLaterTest : public VoiceWindowTest,
+                            public testing::WithParamInterface<VoiceFoundLaterCase> {};
+
+TEST_P(VoiceFoundLaterTest, ButtonWaitsForTheVoice) {
+    const VoiceFoundLaterCase &row = GetParam();
+    if (row.readEachStatement) {
+        WriteFile(kUserSettings, "[voix]\nlectureAutomatique=true\n");
+    }
+    voice_.available = false;
+    voice_.searching = true;
+    MainWindow &form = StartShown();
+    EXPECT_FALSE(ReadButton(form)->isEnabled());
+    EXPECT_EQ(ReadButton(form)->toolTip(), kSearchingHint);
+    PressReadKey(Sheet(form));
+    EXPECT_TRUE(voice_.said.isEmpty());
+
+    voice_.Find(row.found);
+    EXPECT_EQ(ReadButton(form)->isEnabled(), row.enabledAfter);
+    EXPECT_EQ(ReadButton(form)->toolTip(), row.hintAfter);
+    EXPECT_EQ(voice_.said, row.readOnArrival ? QStringList{StatementOnShow()} : QStringList{});
+    EXPECT_EQ(QApplication::focusWidget(), Sheet(form));
+
+    // The key now does what the button's state says.
+    voice_.said.clear();
+    voice_.speaking = false;
+    PressReadKey(Sheet(form));
+    EXPECT_EQ(voice_.said.size(), row.found ? 1 : 0);
+    EXPECT_TRUE(services_.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, VoiceFoundLaterTest,
+    testing::Values(VoiceFoundLaterCase{"Found", false, true, true, kReadHint, false},
+                    VoiceFoundLaterCase{"FoundWithAutomaticReading", true, true, true, kReadHint,
+                                        true},
+                    VoiceFoundLaterCase{"NotFound", false, false, false, kNoVoiceHint, false},
+                    VoiceFoundLaterCase{"NotFoundWithAutomaticReading", true, false, false,
+                                        kNoVoiceHint, false}),
+    [](const testing::TestParamInfo<VoiceFoundLaterCase> &paramInfo) {
+        return paramInfo.param.name;
+    });
+
+TEST_F(VoiceWindowTest, NewsOfTheVoiceWhileItSpeaksDoesNotReadAgain) {
+    WriteFile(kUserSettings, "[voix]\nlectureAutomatique=true\n");
+    voice_.available = false;
+    voice_.searching = true;
+    MainWindow &form = Start();
+    voice_.Find(true);
+    ASSERT_EQ(voice_.said.size(), 1);
+    // A later statement is read once, as before; the voice is not read again when it tells of
+    // a change while it speaks.
+    NextButton(form)->click();
+    ASSERT_EQ(voice_.said.size(), 2);
+    voice_.Find(true);
+    EXPECT_EQ(voice_.said.size(), 2);
+}
+
+TEST_F(VoiceWindowTest, VoiceFoundAfterTheWindowClosedSaysNothing) {
+    WriteFile(kUserSettings, "[voix]\nlectureAutomatique=true\n");
+    voice_.available = false;
+    voice_.searching = true;
+    MainWindow &form = Start();
+    form.close();
+    voice_.Find(true);
+    EXPECT_TRUE(voice_.said.isEmpty());
+    // The window that goes no longer listens to the voice, which outlives it.
+    form_.reset();
+    EXPECT_FALSE(voice_.listener);
 }
 
 TEST_F(VoiceWindowTest, VoiceLostWhileReadingDisablesButton) {
