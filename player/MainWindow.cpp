@@ -108,7 +108,6 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     WatchKeys();
     readHint_ = readButton_->toolTip();
     ShowVoiceAvailability();
-    voice_.SetAvailabilityListener([this] { FollowVoiceAvailability(); });
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -117,6 +116,8 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     zoom_ = new WindowZoom(this);
     zoom_->UseRememberedZoom(QString::fromLatin1(kPlayerZoomKey));
     Initialise(startup);
+    // Once the window is whole: a start-up that throws leaves the voice no listener behind.
+    voice_.SetAvailabilityListener([this] { FollowVoiceAvailability(); });
 }
 
 MainWindow::~MainWindow() {
