@@ -5,12 +5,15 @@
 
 #include "AboutBox.h"
 #include "HelpWindow.h"
+#include "ProblemFileDialog.h"
 #include "WindowZoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -131,6 +134,23 @@ TEST_P(ZoomStepTest, AboutBoxAndHelpFollow) {
     WindowZoom::Of(&form)->ResetZoom();
     EXPECT_EQ(box.size(), QSize(298, 224));
     EXPECT_EQ(WindowZoom::Of(&help)->Percent(), 100);
+}
+
+TEST_P(ZoomStepTest, ProblemFileDialogFollows) {
+    const StepCase &row = GetParam();
+    RememberZoom(row.percent);
+    MainWindow &form = Start();
+    const std::unique_ptr<QFileDialog> plain = MakeProblemFileDialog(nullptr);
+    const std::unique_ptr<QFileDialog> zoomed = MakeProblemFileDialog(&form);
+    EXPECT_NEAR(zoomed->font().pointSizeF(), plain->font().pointSizeF() * row.percent / 100.0,
+                0.01);
+    const QSize expected = WindowZoom::Scaled(plain->size(), row.percent)
+                               .boundedTo(form.screen()->availableGeometry().size());
+    EXPECT_EQ(zoomed->size(), expected);
+    // The dialog's own controls take the larger texts.
+    const auto *fileName = zoomed->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(fileName, nullptr);
+    EXPECT_EQ(fileName->font().pointSizeF(), zoomed->font().pointSizeF());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ZoomStepTest,
