@@ -3,9 +3,12 @@
 #include "OutilsTestSupport.h"
 #include "ScoreFile.h"
 #include "Startup.h"
+#include "Utf16Bytes.h"
 
 namespace outils::test {
 namespace {
+
+using zolte::test::Utf16;
 
 zolte::PupilHeader HeaderOf(const std::string &folder, const std::string &id) {
     zolte::PupilHeader header;
@@ -213,18 +216,6 @@ struct ImportCase {
 
 void PrintTo(const ImportCase &row, std::ostream *out) {
     *out << row.name;
-}
-
-// The UTF-16 form of a text of the Basic Multilingual Plane given in UTF-16 code units, with its
-// byte order mark, as a spreadsheet saves "Unicode text".
-std::string Utf16(const std::u16string &text, bool littleEndian) {
-    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
-    }
-    return bytes;
 }
 
 const ImportCase kImportCases[] = {

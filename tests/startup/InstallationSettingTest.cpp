@@ -2,22 +2,12 @@
 // mark, in UTF-16) and with values that hold control characters, which count as missing.
 #include "InstallationSetting.h"
 #include "TempFolder.h"
+#include "Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
 namespace zolte::test {
 namespace {
-
-// The UTF-16 form of an ASCII or Latin-1 text, with its byte order mark.
-std::string Utf16(const std::u16string &text, bool littleEndian) {
-    std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t unit : text) {
-        const char low = static_cast<char>(unit & 0xFF);
-        const char high = static_cast<char>(unit >> 8);
-        bytes += littleEndian ? std::string{low, high} : std::string{high, low};
-    }
-    return bytes;
-}
 
 struct SettingCase {
     std::string name;
