@@ -248,20 +248,9 @@ void PupilsTab::ShowPreview(const std::vector<ImportPreviewLine> &preview) {
 void PupilsTab::ConfirmImport() {
     int created = 0;
     int refused = 0;
-    std::vector<ImportPreviewLine> done;
-    for (const ImportLine &line : pendingImport_) {
-        ImportPreviewLine shown;
-        shown.lineNumber = line.lineNumber;
-        shown.refusal = line.refusal;
-        if (line.entry) {
-            shown.entry = *line.entry;
-            const NewPupilOutcome outcome = CreateNewPupil(dataFolder_, *line.entry);
-            shown.created = outcome.created;
-            shown.refusal = outcome.refusal;
-            shown.notes = outcome.notes;
-        }
-        ++(shown.created ? created : refused);
-        done.push_back(std::move(shown));
+    const std::vector<ImportPreviewLine> done = ImportPupils(pendingImport_, dataFolder_);
+    for (const ImportPreviewLine &line : done) {
+        ++(line.created ? created : refused);
     }
     ShowPreview(done);
     for (int row = 0; row < importPreview_->rowCount(); ++row) {

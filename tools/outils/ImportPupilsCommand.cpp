@@ -1,7 +1,6 @@
 #include "Commands.h"
 #include "DataFolder.h"
 #include "HelpTexts.h"
-#include "NewPupil.h"
 #include "PupilFolder.h"
 #include "PupilImport.h"
 #include "TextReading.h"
@@ -14,19 +13,14 @@ struct ImportCount {
     int refused = 0;
 };
 
-// Creates the pupil of one line.
-void ImportOne(const std::string &where, const ImportLine &line, const std::string &folder,
-               ImportCount &count, ToolContext &context) {
-    std::string refusal = line.refusal;
-    if (line.entry) {
-        const NewPupilOutcome outcome = CreateNewPupil(folder, *line.entry);
-        refusal = outcome.refusal;
-        for (const std::string &note : outcome.notes) {
-            context.out << where << "remarque : " << note << '\n';
-        }
+// Says what became of one line: its notes, or why it was refused.
+void ReportLine(const std::string &where, const ImportPreviewLine &line, ImportCount &count,
+                ToolContext &context) {
+    for (const std::string &note : line.notes) {
+        context.out << where << "remarque : " << note << '\n';
     }
-    if (!refusal.empty()) {
-        context.err << where << "ligne refusée : " << refusal << '\n';
+    if (!line.refusal.empty()) {
+        context.err << where << "ligne refusée : " << line.refusal << '\n';
         ++count.refused;
     } else {
         ++count.created;
@@ -72,9 +66,8 @@ int RunImportPupils(const CommandLine &line, ToolContext &context) {
                        context);
     }
     ImportCount count;
-    for (const ImportLine &importLine : ReadPupilImport(bytes)) {
-        ImportOne(csvName + ':' + std::to_string(importLine.lineNumber) + " : ", importLine,
-                  folder->path, count, context);
+    for (const ImportPreviewLine &done : ImportPupils(ReadPupilImport(bytes), folder->path)) {
+        ReportLine(csvName + ':' + std::to_string(done.lineNumber) + " : ", done, count, context);
     }
     context.out << Plural(count.created, "élève créé", "élèves créés") << ", "
                 << Plural(count.refused, "ligne refusée", "lignes refusées") << ".\n";

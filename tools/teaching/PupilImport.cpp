@@ -115,3 +115,22 @@ std::vector<ImportPreviewLine> PreviewPupilImport(const std::vector<ImportLine> 
     }
     return preview;
 }
+
+std::vector<ImportPreviewLine> ImportPupils(const std::vector<ImportLine> &lines,
+                                            const std::string &dataFolder) {
+    std::vector<ImportPreviewLine> done;
+    for (const ImportLine &line : lines) {
+        ImportPreviewLine shown;
+        shown.lineNumber = line.lineNumber;
+        shown.refusal = line.refusal;
+        if (line.entry) {
+            shown.entry = *line.entry;
+            const NewPupilOutcome outcome = CreateNewPupil(dataFolder, *line.entry);
+            shown.created = outcome.created;
+            shown.refusal = outcome.refusal;
+            shown.notes = outcome.notes;
+        }
+        done.push_back(std::move(shown));
+    }
+    return done;
+}

@@ -38,4 +38,9 @@ struct ImportPreviewLine {
 std::vector<ImportPreviewLine> PreviewPupilImport(const std::vector<ImportLine> &lines,
                                                   const std::string &dataFolder);
 
+// Imports the lines into the folder: creates the pupil of each line that can be, line by line,
+// and says what became of each.
+std::vector<ImportPreviewLine> ImportPupils(const std::vector<ImportLine> &lines,
+                                            const std::string &dataFolder);
+
 #endif
