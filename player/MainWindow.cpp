@@ -15,6 +15,7 @@
 #include "WindowServices.h"
 #include "WindowZoom.h"
 #include "Windows1252Text.h"
+#include "ZoomKeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>

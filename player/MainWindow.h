@@ -33,9 +33,6 @@ struct LaunchArguments {
     QString programFilePath; // the running program's full file name
 };
 
-// Where the player remembers the pupil's zoom in the user's settings.
-inline constexpr char kPlayerZoomKey[] = "zoom";
-
 class MainWindow : public QWidget, public zolte::SeriesView {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 // The teacher's window as a whole: its title, folder and tabs, the keyboard's way to every
 // tab, names for the screen reader, and the player's zoom.
 #include "ExercisesTab.h"
-#include "MainWindow.h"
 #include "TeacherWindowFixture.h"
 #include "WindowZoom.h"
+#include "ZoomKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "ResultsTab.h"
 #include "WindowZoom.h"
+#include "ZoomKeys.h"
 
 #include <QCloseEvent>
 #include <QLabel>

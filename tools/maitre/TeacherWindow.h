@@ -15,9 +15,6 @@ class ResultsTab;
 class TeacherServices;
 class WindowZoom;
 
-// Where the teacher's window remembers its zoom in the user's settings, apart from the player's.
-inline constexpr char kTeacherZoomKey[] = "maitre/zoom";
-
 class TeacherWindow : public QWidget {
     Q_OBJECT
 
