@@ -15,9 +15,20 @@ struct InstallationDataFolder {
     // character's bytes; the folder is then the program's.
     std::string refusedIn;
     std::string refusedCharacter;
+    // When the first settings file found cannot be read: that file (or what stands in its
+    // place), and why, in French. The path is then the one the player would take, which the
+    // tools must not use in silence.
+    std::string unreadableSettingsFile;
+    std::string unreadableReason;
+
+    bool SettingsUnreadable() const { return !unreadableSettingsFile.empty(); }
 };
 
-// None when neither the settings nor the program's path give a folder (a refused value aside).
+// The refusal of an unreadable settings file, in French.
+std::string UnreadableSettingsText(const InstallationDataFolder &folder);
+
+// None when neither the settings nor the program's path give a folder (a refused value and an
+// unreadable settings file aside).
 std::optional<InstallationDataFolder>
 FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
                            const std::string &programPath);

@@ -1,7 +1,9 @@
 #include "NewPupil.h"
 
 #include "ControlCharacter.h"
+#include "LockedFile.h"
 #include "PupilFileCreation.h"
+#include "ScoreFileReadingText.h"
 #include "TerminalText.h"
 #include "Utf8Text.h"
 
@@ -67,6 +69,18 @@ std::string CreationFailureText(zolte::PupilFileCreation failure, const std::str
         return "le système refuse de créer " + path;
     case zolte::PupilFileCreation::WriteFailed:
         return "l'écriture de " + path + " a échoué ; rien n'a été créé";
+    case zolte::PupilFileCreation::Missing:
+        break;
+    case zolte::PupilFileCreation::HoldsRecords:
+        return "le fichier " + path + " contient des résultats ; il reste tel quel";
+    case zolte::PupilFileCreation::LockTimeout:
+        return path + " est resté verrouillé par un autre programme pendant " +
+               std::to_string(
+                   std::chrono::duration_cast<std::chrono::seconds>(zolte::kFileLockTimeout)
+                       .count()) +
+               " secondes ; il reste tel quel";
+    case zolte::PupilFileCreation::LockFailed:
+        return NoLockText(path);
     }
     return {};
 }
@@ -159,14 +173,18 @@ NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &e
     return outcome;
 }
 
-NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry) {
+NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry,
+                               PupilCreation creation) {
     NewPupilOutcome outcome;
     outcome.path = dataFolder + EscapedUtf8(entry.id) + ".sco";
     const std::optional<zolte::PupilHeader> header = CheckedHeader(entry, outcome);
     if (!header) {
         return outcome;
     }
-    const zolte::PupilFileCreation result = zolte::CreatePupilFile(dataFolder, entry.id, *header);
+    const zolte::PupilFileCreation result =
+        creation == PupilCreation::ReplaceDamaged
+            ? zolte::RecreatePupilFile(dataFolder, entry.id, *header)
+            : zolte::CreatePupilFile(dataFolder, entry.id, *header);
     if (result != zolte::PupilFileCreation::Created) {
         outcome.refusal = CreationFailureText(result, dataFolder, outcome.path);
         outcome.notes.clear();

@@ -19,9 +19,17 @@ struct NewPupilOutcome {
     std::vector<std::string> notes; // names cut to their field, in French
 };
 
+enum class PupilCreation {
+    New,            // an existing file of that name is refused
+    ReplaceDamaged, // an existing file without any record gets the new header
+};
+
 // Checks the identifier and the names, then creates the file with the names in Windows-1252,
-// each cut at 20 characters. Nothing is written when anything is refused.
-NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry);
+// each cut at 20 characters. Nothing is written when anything is refused. ReplaceDamaged
+// mends a file that a crash or a full disk left empty or without its header, and refuses one
+// that holds a record.
+NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry,
+                               PupilCreation creation = PupilCreation::New);
 
 // The refusal of a pupil whose score file is already there.
 std::string PupilFileExistsText(const std::string &path);

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-// A header cut short (ZOLTE then reports an I/O error for this pupil) and a trailing piece
-// shorter than a record (which ZOLTE skips); nothing for a sound file.
+// An empty file or a header cut short (ZOLTE then reports an I/O error for this pupil, and the
+// teacher can have the file made again), and a trailing piece shorter than a record (which
+// ZOLTE cuts off when it records a series); nothing for a sound file.
 std::vector<std::string> ScoreFileDamage(const zolte::ScoreFileContents &contents);
 
 #endif

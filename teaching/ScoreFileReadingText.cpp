@@ -4,6 +4,13 @@
 
 #include <chrono>
 
+std::string NoLockText(const std::string &shownName) {
+    // The player's own message first, so that the teacher recognises what the pupils saw.
+    return "Erreur d'entrée-sortie sur le fichier " + shownName +
+           " : le dossier partagé ne donne pas de verrou de fichier (ENOLCK), sans lequel rien "
+           "n'est lu ni écrit";
+}
+
 std::string ScoreFileReadingText(zolte::ScoreFileReading reading, const std::string &shownName) {
     switch (reading) {
     case zolte::ScoreFileReading::Read:
@@ -20,6 +27,8 @@ std::string ScoreFileReadingText(zolte::ScoreFileReading reading, const std::str
                    std::chrono::duration_cast<std::chrono::seconds>(zolte::kFileLockTimeout)
                        .count()) +
                " secondes";
+    case zolte::ScoreFileReading::LockFailed:
+        return NoLockText(shownName);
     case zolte::ScoreFileReading::TooLarge:
         return shownName + " dépasse " + std::to_string(zolte::kMaxScoreFileSize) +
                " octets : ce n'est pas un fichier d'élève";

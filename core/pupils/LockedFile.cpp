@@ -121,7 +121,7 @@ LockedFile::LockedFile(const std::string &folder, const std::string &name, FileA
         close(fd);
         return;
     }
-    if (!S_ISREG(status.st_mode)) {
+    if (!S_ISREG(status.st_mode) || status.st_nlink > 1) {
         failure_ = FileOpenFailure::NotRegular;
         close(fd);
         return;
@@ -197,6 +197,14 @@ bool LockedFile::Truncate(off_t size) const {
     int result;
     do {
         result = ftruncate(fd_, size);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool LockedFile::Sync() const {
+    int result;
+    do {
+        result = fsync(fd_);
     } while (result != 0 && errno == EINTR);
     return result == 0;
 }

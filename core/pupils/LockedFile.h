@@ -4,9 +4,11 @@
 //
 // The file is the entry `name` directly inside `folder`: the name is one path component, its
 // last component is opened without following a symbolic link (O_NOFOLLOW), and the opened file
-// must be a regular file (fstat, S_ISREG) before anything is read or written; a link, a folder,
-// a device or a FIFO in its place is refused, and opening it has no effect (O_NONBLOCK while
-// opening). The folder itself may be a link.
+// must be a regular file with one name (fstat: S_ISREG, st_nlink 1) before anything is read or
+// written; a link, a folder, a device or a FIFO in its place is refused, and opening it has no
+// effect (O_NONBLOCK while opening). A hard link counts as a link: its other name may lie
+// outside the folder, where writing through it would change another file. The folder itself
+// may be a link.
 //
 // The lock is an open-file-description lock (F_OFD_SETLK) on the whole file: shared for
 // readers, exclusive for writers, taken right after the open and held until the file is closed.
@@ -46,7 +48,7 @@ enum class FileOpenFailure {
     None,
     BadName,     // empty, ".", "..", or holding '/' or a NUL byte
     Missing,     // no entry of that name, or the folder is missing
-    NotRegular,  // a link, a folder, a device, a FIFO or a socket stands in its place
+    NotRegular,  // a link (hard links too), a folder, a device, a FIFO or a socket in its place
     Exists,      // CreateNew: an entry of that name exists (a link among them)
     NotAllowed,  // the system refuses the access
     LockTimeout, // another program held its lock for the whole timeout
@@ -86,6 +88,9 @@ class LockedFile {
 
     // Cuts the file to `size` bytes.
     bool Truncate(off_t size) const;
+
+    // Waits until what was written is on the disk (fsync), so that a power cut keeps it.
+    bool Sync() const;
 
     // Releases the lock and closes the file; false when the system reports a write that it
     // could only complete on closing, as a network file system may.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <utility>
+#include <vector>
 
 namespace zolte {
 namespace {
@@ -22,67 +23,103 @@ IoResult IoError(const std::string &fileName) {
     return {false, kIoErrorText + FileNameText(fileName)};
 }
 
+// The file as read under its lock: the header and the whole records after it, and the piece
+// of an unfinished write after the last whole record, if any.
+struct ScoreFileBytes {
+    std::vector<uint8_t> bytes; // the whole file
+    off_t gridEnd = 0;          // where the last whole record ends
+};
+
 // Where the record with a given key is, or where one would be appended.
 struct RecordPlace {
     bool found = false;
-    off_t offset = 0; // the matching record, or the end of the file
+    off_t offset = 0; // the matching record, or the end of the last whole record
     ScoreRecordBytes stored{};
 };
 
-// Reads the 53-byte header, which must be whole.
-bool ReadHeader(const LockedFile &file, PupilHeaderBytes &header) {
-    return file.ReadAt(0, header.data(), header.size()) == kPupilHeaderSize;
+// Reads the whole file, which must hold a whole header and be no larger than a score file can
+// be; one read, so that the lock is held for a few system calls only.
+bool ReadWholeFile(const LockedFile &file, ScoreFileBytes &contents) {
+    const off_t size = file.Size();
+    if (size < kPupilHeaderSize || size > kMaxScoreFileSize) {
+        return false;
+    }
+    contents.bytes.resize(static_cast<size_t>(size));
+    if (file.ReadAt(0, contents.bytes.data(), contents.bytes.size()) != size) {
+        return false;
+    }
+    contents.gridEnd = RecordGridEnd(size);
+    return true;
 }
 
-// Goes through the records after the header, up to the first one with the key of `wanted`. A
-// trailing piece shorter than a record is read past without a match, so that without a match
-// the place is the end of the file.
-bool FindRecord(const LockedFile &file, const ScoreRecordBytes &wanted, RecordPlace &place) {
-    off_t offset = kPupilHeaderSize;
-    for (;;) {
-        const ssize_t n = file.ReadAt(offset, place.stored.data(), place.stored.size());
-        if (n < 0) {
-            return false;
-        }
-        if (n == kScoreRecordSize && SameRecordKey(place.stored, wanted)) {
+// Goes through the whole records after the header, up to the first one with the key of
+// `wanted`. Without a match the place is the end of the last whole record: a piece after it
+// is the remains of an unfinished write, and a record appended after that piece would put
+// every later record out of step.
+RecordPlace FindRecord(const ScoreFileBytes &contents, const ScoreRecordBytes &wanted) {
+    RecordPlace place;
+    for (off_t offset = kPupilHeaderSize; offset < contents.gridEnd; offset += kScoreRecordSize) {
+        std::copy_n(contents.bytes.begin() + offset, kScoreRecordSize, place.stored.begin());
+        if (SameRecordKey(place.stored, wanted)) {
             place.found = true;
             place.offset = offset;
-            return true;
+            return place;
         }
-        offset += n;
-        if (n < kScoreRecordSize) {
-            place.offset = offset;
-            return true;
-        }
+    }
+    place.offset = contents.gridEnd;
+    return place;
+}
+
+// Puts back the bytes that a write of `written` bytes at the place changed, and the size.
+void PutBack(const LockedFile &file, const ScoreFileBytes &contents, const RecordPlace &place,
+             ssize_t written) {
+    if (written <= 0) {
+        return;
+    }
+    const off_t size = static_cast<off_t>(contents.bytes.size());
+    const off_t covered = std::min<off_t>(written, size - place.offset);
+    if (covered > 0) {
+        (void)file.WriteAt(place.offset, contents.bytes.data() + place.offset,
+                           static_cast<size_t>(covered));
+    }
+    if (!place.found) {
+        (void)file.Truncate(size);
     }
 }
 
 // Writes the record in one call, so that no other byte of the file is touched: over the
-// replaced record when one was found, or appended. A write that stops part way puts back the
-// replaced bytes, or cuts off the piece that it appended.
-bool WriteRecord(const LockedFile &file, const RecordPlace &place, const ScoreRecordBytes &record) {
+// replaced record when one was found, or at the end of the last whole record, over the piece
+// of an unfinished write. That piece is cut off first when the record goes elsewhere. The
+// record is on the disk before this returns; a write or sync that fails puts back the bytes
+// that it changed.
+bool WriteRecord(const LockedFile &file, const ScoreFileBytes &contents, const RecordPlace &place,
+                 const ScoreRecordBytes &record) {
+    const off_t size = static_cast<off_t>(contents.bytes.size());
+    if (place.found && size > contents.gridEnd && !file.Truncate(contents.gridEnd)) {
+        return false;
+    }
     const ssize_t n = file.WriteAt(place.offset, record.data(), record.size());
-    if (n == static_cast<ssize_t>(record.size())) {
-        return true;
+    if (n != static_cast<ssize_t>(record.size()) || !file.Sync()) {
+        PutBack(file, contents, place, n);
+        return false;
     }
-    if (n > 0 && place.found) {
-        (void)file.WriteAt(place.offset, place.stored.data(), static_cast<size_t>(n));
-    } else if (n > 0) {
-        (void)file.Truncate(place.offset);
-    }
-    return false;
+    return true;
 }
 
-// Under the lock: the header, which must be whole, then the place of the record with the key.
-bool LocateRecord(const LockedFile &file, const ScoreRecordBytes &key, RecordPlace &place) {
-    PupilHeaderBytes header;
-    return ReadHeader(file, header) && FindRecord(file, key, place);
+// Under the lock: the whole file, then the place of the record with the key.
+bool LocateRecord(const LockedFile &file, const ScoreRecordBytes &key, ScoreFileBytes &contents,
+                  RecordPlace &place) {
+    if (!ReadWholeFile(file, contents)) {
+        return false;
+    }
+    place = FindRecord(contents, key);
+    return true;
 }
 
 // Writes the record at its place and closes the file, which releases the lock.
-IoResult StoreRecord(LockedFile &file, const std::string &fileName, const RecordPlace &place,
-                     const ScoreRecord &record) {
-    if (!WriteRecord(file, place, EncodeScoreRecord(record)) || !file.Close()) {
+IoResult StoreRecord(LockedFile &file, const std::string &fileName, const ScoreFileBytes &contents,
+                     const RecordPlace &place, const ScoreRecord &record) {
+    if (!WriteRecord(file, contents, place, EncodeScoreRecord(record)) || !file.Close()) {
         return IoError(fileName);
     }
     return {};
@@ -130,10 +167,12 @@ IoResult ScoreFiles::ReadPupilHeader(const std::string &id, PupilHeader &header)
     if (IoResult opened = Open(id, FileLock::Shared, file); !file.IsOpen()) {
         return opened;
     }
-    PupilHeaderBytes bytes;
-    if (!ReadHeader(file, bytes)) {
+    ScoreFileBytes contents;
+    if (!ReadWholeFile(file, contents)) {
         return IoError(ScoreFileName(id));
     }
+    PupilHeaderBytes bytes;
+    std::copy_n(contents.bytes.begin(), kPupilHeaderSize, bytes.begin());
     header = DecodePupilHeader(bytes);
     return {};
 }
@@ -145,8 +184,9 @@ IoResult ScoreFiles::ReadScoreRecord(const std::string &id, ScoreRecord &record)
     if (IoResult opened = Open(id, FileLock::Shared, file); !file.IsOpen()) {
         return opened;
     }
+    ScoreFileBytes contents;
     RecordPlace place;
-    if (!LocateRecord(file, EncodeScoreRecord(record), place)) {
+    if (!LocateRecord(file, EncodeScoreRecord(record), contents, place)) {
         return IoError(ScoreFileName(id));
     }
     if (place.found) {
@@ -160,11 +200,12 @@ IoResult ScoreFiles::WriteScoreRecord(const std::string &id, const ScoreRecord &
     if (IoResult opened = Open(id, FileLock::Exclusive, file); !file.IsOpen()) {
         return opened;
     }
+    ScoreFileBytes contents;
     RecordPlace place;
-    if (!LocateRecord(file, EncodeScoreRecord(record), place)) {
+    if (!LocateRecord(file, EncodeScoreRecord(record), contents, place)) {
         return IoError(ScoreFileName(id));
     }
-    return StoreRecord(file, ScoreFileName(id), place, record);
+    return StoreRecord(file, ScoreFileName(id), contents, place, record);
 }
 
 IoResult ScoreFiles::RecordSeriesScore(const std::string &id, const std::string &problemFileName,
@@ -182,8 +223,9 @@ IoResult ScoreFiles::RecordSeriesScore(const std::string &id, const std::string 
     ScoreRecord record;
     record.exerciseFile = FileNameText(FileNameWithoutFolder(problemFileName)).substr(0, kKeyWidth);
     record.programName = programName_;
+    ScoreFileBytes contents;
     RecordPlace place;
-    if (!LocateRecord(file, EncodeScoreRecord(record), place)) {
+    if (!LocateRecord(file, EncodeScoreRecord(record), contents, place)) {
         return IoError(ScoreFileName(id));
     }
     if (place.found) {
@@ -194,7 +236,7 @@ IoResult ScoreFiles::RecordSeriesScore(const std::string &id, const std::string 
         ++record.runCount;
     }
     record.bestScore = std::max(record.bestScore, score);
-    IoResult stored = StoreRecord(file, ScoreFileName(id), place, record);
+    IoResult stored = StoreRecord(file, ScoreFileName(id), contents, place, record);
     if (recorded != nullptr) {
         *recorded = stored.ok;
     }

@@ -45,15 +45,20 @@ class ScoreFiles {
     // reading and writing; nothing is ever created. A file that cannot be opened is no error:
     // there is nothing to read or write. So is an identifier that breaks the rules of
     // CheckPupilId, and a link, a folder, a device or a FIFO in the file's place. A lock that
-    // cannot be had within the timeout is an I/O error, with nothing read or written.
+    // cannot be had within the timeout, or that the system does not give, is an I/O error,
+    // with nothing read or written; so is a file shorter than its header or larger than
+    // kMaxScoreFileSize. Records are read and written on their grid, 22 bytes each from the
+    // end of the header: a last piece shorter than a record (what an unfinished write left) is
+    // cut off when a record is written, so that no record lands out of step. A write is
+    // reported only once it is on the disk (fsync).
 
     bool PupilFileExists(const std::string &id) const;
     // Empty names when there is no file, or on an I/O error.
     IoResult ReadPupilHeader(const std::string &id, PupilHeader &header) const;
     // Zeroes the counts, then takes the stored record with the key of `record`, if any.
     IoResult ReadScoreRecord(const std::string &id, ScoreRecord &record) const;
-    // Writes over the stored record with the same key, or appends; on an I/O error the file is
-    // left as it was.
+    // Writes over the stored record with the same key, or appends after the last whole record;
+    // on an I/O error the file keeps its records as they were.
     IoResult WriteScoreRecord(const std::string &id, const ScoreRecord &record) const;
     // Counts one more series of the problem file and keeps the best score, in one hold of the
     // lock from the lookup to the write. A score below 1 records nothing.

@@ -18,6 +18,8 @@ ScoreFileReading OpenFailure(FileOpenFailure failure) {
         return ScoreFileReading::NotAllowed;
     case FileOpenFailure::LockTimeout:
         return ScoreFileReading::LockTimeout;
+    case FileOpenFailure::LockFailed:
+        return ScoreFileReading::LockFailed;
     default:
         return ScoreFileReading::ReadError;
     }

@@ -13,14 +13,11 @@
 
 namespace zolte {
 
-// Far more than a pupil's records (one per problem file and program): 47000 of them.
-inline constexpr off_t kMaxScoreFileSize = 1 << 20;
-
 struct ScoreFileContents {
     PupilHeader header;     // empty names when the header is cut short
     size_t headerBytes = 0; // kPupilHeaderSize unless the file is shorter than a header
     std::vector<ScoreRecord> records;
-    size_t trailingBytes = 0; // a last piece shorter than a record, which the player skips
+    size_t trailingBytes = 0; // a last piece shorter than a record, which the player cuts off
 
     bool HeaderIsWhole() const { return headerBytes == kPupilHeaderSize; }
 };
@@ -31,6 +28,7 @@ enum class ScoreFileReading {
     NotRegular,  // a link, a folder, a device or a FIFO in the file's place
     NotAllowed,  // the system refuses to open it for reading
     LockTimeout, // a program held its exclusive lock for the whole timeout
+    LockFailed,  // the system gives no lock on this file (a share without locks)
     TooLarge,    // more than kMaxScoreFileSize bytes
     ReadError,
 };

@@ -59,6 +59,19 @@ inline constexpr int kScoreRecordSize = kBestScoreField.End();
 static_assert(kPupilHeaderSize == 53 && kScoreRecordSize == 22,
               "the installation's other programs share this layout");
 
+// The largest score file that any program reads or writes: far more than a pupil's records
+// (one per problem file and program), some 47 000 of them. A larger file is no pupil's file,
+// and is refused at once rather than read under a lock that the other machines wait for.
+inline constexpr long kMaxScoreFileSize = 1 << 20;
+
+// Where the records after the header end in a file of `size` bytes: the end of the last whole
+// record. Bytes past it are the remains of a write that never finished.
+inline constexpr long RecordGridEnd(long size) {
+    return size < kPupilHeaderSize
+               ? size
+               : kPupilHeaderSize + (size - kPupilHeaderSize) / kScoreRecordSize * kScoreRecordSize;
+}
+
 using PupilHeaderBytes = std::array<uint8_t, kPupilHeaderSize>;
 using ScoreRecordBytes = std::array<uint8_t, kScoreRecordSize>;
 

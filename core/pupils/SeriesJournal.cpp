@@ -73,9 +73,10 @@ std::optional<JournalEntry> ParseJournalLine(std::string_view line) {
         !afterWrong || !revealed || !duration || *firstTry + *afterWrong + *revealed > *exercises) {
         return std::nullopt;
     }
+    // The names were written safe for a spreadsheet; the entry holds them as they are.
     return JournalEntry{f[0],
-                        f[1],
-                        f[2],
+                        WithoutSpreadsheetGuard(f[1]),
+                        WithoutSpreadsheetGuard(f[2]),
                         static_cast<int>(*score),
                         static_cast<int>(*exercises),
                         static_cast<int>(*firstTry),
@@ -141,7 +142,9 @@ IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
     // from the new one.
     std::string text = size == 0 ? JournalTitleLine() + '\n' : last != '\n' ? "\n" : "";
     text += JournalLine(entry) + '\n';
-    if (file.WriteAt(size, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    // The line counts as written only once it is on the disk.
+    if (file.WriteAt(size, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        !file.Sync()) {
         (void)file.Truncate(size);
         return IoErrorOn(name);
     }

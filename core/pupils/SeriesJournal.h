@@ -57,7 +57,8 @@ std::string JournalNameText(std::string_view name);
 
 // Appends the entry to the journal of `id` in the folder, under an exclusive lock, with the
 // title line first when the file is new or empty. An identifier that names no pupil writes
-// nothing. On an I/O error the file keeps what it held.
+// nothing. The line is on the disk (fsync) before this reports success; on an I/O error the
+// file keeps what it held.
 IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
                          const JournalEntry &entry);
 

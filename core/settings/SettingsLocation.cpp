@@ -47,6 +47,18 @@ std::vector<std::string> ConfigurationFolders(const EnvironmentLookup &environme
     return folders;
 }
 
+std::string FirstConfigurationEntry(const std::string &fileName,
+                                    const EnvironmentLookup &environment) {
+    for (const std::string &folder : ConfigurationFolders(environment)) {
+        const std::string path = folder + '/' + fileName;
+        struct stat status;
+        if (lstat(path.c_str(), &status) == 0) {
+            return path;
+        }
+    }
+    return {};
+}
+
 std::string LocateConfigurationFile(const std::string &fileName,
                                     const EnvironmentLookup &environment) {
     for (const std::string &folder : ConfigurationFolders(environment)) {

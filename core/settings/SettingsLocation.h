@@ -19,6 +19,11 @@ std::string ProcessEnvironment(const std::string &name);
 // then each folder of the ':'-separated $XDG_CONFIG_DIRS (by default /etc/xdg).
 std::vector<std::string> ConfigurationFolders(const EnvironmentLookup &environment);
 
+// The first entry named fileName in the configuration folders, of any kind (a folder, a FIFO,
+// a link to nothing among them); empty when none holds one.
+std::string FirstConfigurationEntry(const std::string &fileName,
+                                    const EnvironmentLookup &environment);
+
 // The first regular file named fileName in the configuration folders; empty when none holds one.
 std::string LocateConfigurationFile(const std::string &fileName,
                                     const EnvironmentLookup &environment);

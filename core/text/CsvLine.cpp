@@ -4,6 +4,11 @@ namespace zolte {
 namespace {
 
 constexpr char kQuote = '"';
+constexpr char kGuard = '\'';
+
+bool StartsLikeFormula(std::string_view cell) {
+    return !cell.empty() && std::string_view("=+-@\t\r").find(cell[0]) != std::string_view::npos;
+}
 
 // Reads the quoted field that starts at line[pos]; pos ends after its closing quote.
 bool ReadQuotedField(std::string_view line, size_t &pos, std::string &field) {
@@ -53,13 +58,24 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, char
     }
 }
 
+std::string SpreadsheetSafeCell(std::string_view cell) {
+    return StartsLikeFormula(cell) ? kGuard + std::string(cell) : std::string(cell);
+}
+
+std::string WithoutSpreadsheetGuard(std::string_view cell) {
+    if (cell.size() > 1 && cell[0] == kGuard && StartsLikeFormula(cell.substr(1))) {
+        cell.remove_prefix(1);
+    }
+    return std::string(cell);
+}
+
 std::string JoinCsvLine(const std::vector<std::string> &fields, char separator) {
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
             line += separator;
         }
-        const std::string &field = fields[i];
+        const std::string field = SpreadsheetSafeCell(fields[i]);
         if (field.find_first_of(std::string{separator, kQuote, '\r', '\n'}) == std::string::npos) {
             line += field;
             continue;

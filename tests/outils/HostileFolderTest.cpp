@@ -12,6 +12,7 @@ using zolte::test::HostileCase;
 
 const HostileCase kHostileCases[] = {
     {"LinkToFileOutside", EntryKind::LinkToFile},
+    {"HardLinkToFileOutside", EntryKind::HardLinkToFile},
     {"LinkToFolderOutside", EntryKind::LinkToFolder},
     {"FolderNamedLikeScoreFile", EntryKind::Folder},
     {"Fifo", EntryKind::Fifo},

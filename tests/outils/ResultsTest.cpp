@@ -76,9 +76,11 @@ TEST_F(ResultsTest, DamagedFilesAreReportedAndTheRestListed) {
               (std::vector<std::string>{
                   FolderLine(),
                   "zolte-outils : marie.sco : fichier abîmé : 10 octets en trop après le dernier "
-                  "résultat, que ZOLTE ignore",
+                  "résultat, reste d'une écriture interrompue, que ZOLTE coupe au prochain "
+                  "résultat enregistré",
                   "zolte-outils : zoe.sco : fichier abîmé : en-tête incomplet (30 octets sur "
-                  "53) : ZOLTE signalera une erreur d'entrée-sortie pour cet élève"}));
+                  "53) : ZOLTE signalera une erreur d'entrée-sortie pour cet élève ; « eleve "
+                  "creer --remplacer » le refait"}));
 }
 
 TEST_F(ResultsTest, UnknownPupilIsReportedAndTheOthersShown) {
@@ -170,7 +172,8 @@ TEST_F(ResultsTest, ListOfPupilsWithWhatThePlayerCannotUse) {
             "marie-claire                         0  ZOLTE ne peut pas reconnaître cet "
             "identifiant",
             "zoe                                  0  en-tête incomplet (4 octets sur 53) : "
-            "ZOLTE signalera une erreur d'entrée-sortie pour cet élève"}));
+            "ZOLTE signalera une erreur d'entrée-sortie pour cet élève ; « eleve creer "
+            "--remplacer » le refait"}));
 }
 
 TEST(EmptyDataFolder, SaysSoForBothCommands) {

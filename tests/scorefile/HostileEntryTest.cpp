@@ -13,6 +13,7 @@ namespace {
 
 const HostileCase kHostileCases[] = {
     {"LinkToFileOutside", EntryKind::LinkToFile},
+    {"HardLinkToFileOutside", EntryKind::HardLinkToFile},
     {"LinkToFolderOutside", EntryKind::LinkToFolder},
     {"DanglingLink", EntryKind::DanglingLink},
     {"FolderNamedLikeScoreFile", EntryKind::Folder},

@@ -271,6 +271,11 @@ const UnwritableCase kUnwritableCases[] = {
          f.Write("other.txt", "keep me\n");
          std::filesystem::create_symlink(f.File("other.txt"), f.File("eleve01.jnl"));
      }},
+    {"HardLinkToAnotherFile",
+     [](const TempFolder &f) {
+         f.Write("other.txt", "keep me\n");
+         std::filesystem::create_hard_link(f.File("other.txt"), f.File("eleve01.jnl"));
+     }},
     {"DanglingLink",
      [](const TempFolder &f) {
          std::filesystem::create_symlink(f.File("nowhere.txt"), f.File("eleve01.jnl"));

@@ -1,5 +1,6 @@
 // Entries that stand in the data folder where a pupil's file would be but are no regular file of
-// it: links to a file or a folder outside, a link to nothing, a folder, a FIFO.
+// it: links to a file or a folder outside, a hard link to a file outside (another name of that
+// file), a link to nothing, a folder, a FIFO.
 #ifndef ZOLTE_TESTS_HOSTILEENTRY_H
 #define ZOLTE_TESTS_HOSTILEENTRY_H
 
@@ -12,7 +13,7 @@
 
 namespace zolte::test {
 
-enum class EntryKind { LinkToFile, LinkToFolder, DanglingLink, Folder, Fifo };
+enum class EntryKind { LinkToFile, HardLinkToFile, LinkToFolder, DanglingLink, Folder, Fifo };
 
 struct HostileCase {
     std::string name;
@@ -30,6 +31,9 @@ inline void MakeHostileEntry(EntryKind kind, const std::string &entry,
     switch (kind) {
     case EntryKind::LinkToFile:
         std::filesystem::create_symlink(outsideFile, entry);
+        break;
+    case EntryKind::HardLinkToFile:
+        std::filesystem::create_hard_link(outsideFile, entry);
         break;
     case EntryKind::LinkToFolder:
         std::filesystem::create_directory_symlink(outsideFolder, entry);

@@ -18,6 +18,11 @@ int main(int argc, char *argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("zolte-maitre"));
     const std::optional<InstallationDataFolder> folder = FindInstallationDataFolder(
         zolte::ProcessEnvironment, SystemPath(QCoreApplication::applicationFilePath()));
+    if (folder && folder->SettingsUnreadable()) {
+        QMessageBox::critical(nullptr, QStringLiteral("ZOLTE – Espace enseignant"),
+                              FromUtf8(UnreadableSettingsText(*folder)));
+        return 1;
+    }
     if (!folder) {
         QMessageBox::critical(nullptr, QStringLiteral("ZOLTE – Espace enseignant"),
                               QStringLiteral("Le dossier des élèves est introuvable."));

@@ -11,7 +11,7 @@ int RunCreatePupil(const CommandLine &line, ToolContext &context) {
         return kExitSuccess;
     }
     const std::string command = "eleve creer";
-    if (const std::string wrong = UnexpectedSwitch(line, {}, command); !wrong.empty()) {
+    if (const std::string wrong = UnexpectedSwitch(line, {"--remplacer"}, command); !wrong.empty()) {
         return UsageError(wrong, command, context);
     }
     if (line.words.size() < 4 || line.words.size() > 5) {
@@ -28,13 +28,16 @@ int RunCreatePupil(const CommandLine &line, ToolContext &context) {
     }
     const PupilEntry entry{line.words[2], line.words[3],
                            line.words.size() > 4 ? line.words[4] : std::string()};
-    const NewPupilOutcome outcome = CreateNewPupil(folder->path, entry);
+    const NewPupilOutcome outcome =
+        CreateNewPupil(folder->path, entry,
+                       line.Has("--remplacer") ? PupilCreation::ReplaceDamaged : PupilCreation::New);
     if (!outcome.created) {
         return Failure("élève refusé : " + outcome.refusal, context);
     }
     for (const std::string &note : outcome.notes) {
         context.out << "Remarque : " << note << '\n';
     }
-    context.out << "Élève créé : " << outcome.path << '\n';
+    context.out << (line.Has("--remplacer") ? "Élève refait : " : "Élève créé : ") << outcome.path
+                << '\n';
     return kExitSuccess;
 }

@@ -27,6 +27,11 @@ std::optional<DataFolder> FindDataFolder(const CommandLine &line, const ToolCont
     }
     const std::optional<InstallationDataFolder> found =
         FindInstallationDataFolder(context.environment, context.programPath);
+    if (found && found->SettingsUnreadable()) {
+        context.err << "zolte-outils : " << UnreadableSettingsText(*found)
+                    << " ; donnez le dossier des élèves avec --dossier DOSSIER\n";
+        return std::nullopt;
+    }
     if (found && !found->refusedIn.empty()) {
         context.err << "zolte-outils : " << found->refusedIn
                     << " : la valeur de Dossier dans [Installation] contient un caractère de "

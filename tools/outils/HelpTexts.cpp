@@ -60,7 +60,7 @@ const char *const kPupilHelp =
     "en disent plus.\n";
 
 const char *const kCreatePupilHelp =
-    "Usage : zolte-outils eleve creer ID NOM1 [NOM2] [--dossier DOSSIER]\n"
+    "Usage : zolte-outils eleve creer ID NOM1 [NOM2] [--remplacer] [--dossier DOSSIER]\n"
     "\n"
     "Crée ID.sco dans le dossier des élèves, avec les noms de l'élève et aucun résultat.\n"
     "L'élève est ensuite reconnu par « zolte ID ». ZOLTE affiche NOM1, un blanc et NOM2.\n"
@@ -70,6 +70,10 @@ const char *const kCreatePupilHelp =
     "gardés en Windows-1252 et coupés à 20 caractères ; un nom qui contient un caractère de\n"
     "contrôle ou un caractère que Windows-1252 n'a pas est refusé. Un fichier qui existe déjà,\n"
     "ou un lien, n'est jamais remplacé.\n"
+    "\n"
+    "--remplacer  refait l'en-tête d'un ID.sco vide ou abîmé (« eleves » le signale), qu'un\n"
+    "             arrêt brutal ou un disque plein a laissé ; un fichier qui contient des\n"
+    "             résultats est refusé.\n"
     "\n" DATA_FOLDER_HELP;
 
 const char *const kImportPupilsHelp =
@@ -92,7 +96,7 @@ const char *const kListPupilsHelp =
     "\n"
     "Liste les élèves du dossier (les fichiers ID.sco) : identifiant, noms et nombre de\n"
     "résultats enregistrés. La remarque signale un fichier abîmé et un élève que ZOLTE ne\n"
-    "pourra pas reconnaître.\n"
+    "pourra pas reconnaître. L'état de sortie est 1 quand un fichier n'a pas pu être lu.\n"
     "\n" DATA_FOLDER_HELP;
 
 const char *const kResultsHelp =

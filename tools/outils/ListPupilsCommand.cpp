@@ -24,6 +24,19 @@ std::string PlayerCannotIdentify(const zolte::ScoreFiles &scoreFiles, const std:
     return {};
 }
 
+// Whether the file could not be read at all, which the command's status tells; a missing
+// file or an entry that is no file is only listed.
+bool IsUnreadable(zolte::ScoreFileReading reading) {
+    switch (reading) {
+    case zolte::ScoreFileReading::Read:
+    case zolte::ScoreFileReading::Missing:
+    case zolte::ScoreFileReading::NotRegular:
+        return false;
+    default:
+        return true;
+    }
+}
+
 std::string Joined(const std::vector<std::string> &parts) {
     std::string text;
     for (const std::string &part : parts) {
@@ -65,13 +78,19 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
                      {"Nom 2"},
                      {"Résultats", TextTable::Align::Right},
                      {"Remarque"}});
+    bool allRead = true;
     for (const std::string &id : *ids) {
         const std::string shownId = EscapedUtf8(id);
         zolte::ScoreFileContents contents;
         const zolte::ScoreFileReading reading = zolte::ReadScoreFileContents(
             folder->path, id + std::string(zolte::kScoreFileExtension), contents);
         if (reading != zolte::ScoreFileReading::Read) {
-            table.AddRow({shownId, "", "", "", ScoreFileReadingText(reading, shownId + ".sco")});
+            const std::string reason = ScoreFileReadingText(reading, shownId + ".sco");
+            table.AddRow({shownId, "", "", "", reason});
+            if (IsUnreadable(reading)) {
+                Failure(reason, context);
+                allRead = false;
+            }
             continue;
         }
         std::vector<std::string> remarks = ScoreFileDamage(contents);
@@ -82,5 +101,5 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
                       std::to_string(contents.records.size()), Joined(remarks)});
     }
     table.Print(context.out);
-    return kExitSuccess;
+    return allRead ? kExitSuccess : kExitFailure;
 }
