@@ -9,11 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char **environ;
 
 namespace outils::test {
 
@@ -53,6 +59,44 @@ inline ToolRun RunTool(const std::vector<std::string> &arguments,
     run.status = RunOutils(arguments, context);
     run.out = out.str();
     run.err = err.str();
+    return run;
+}
+
+// Runs the built program with its outputs sent to files of the folder, in this process's
+// environment with the given variables added; returns the status.
+inline ToolRun RunProgram(const TempFolder &folder, const std::vector<std::string> &arguments,
+                          const std::vector<std::string> &addedEnvironment = {}) {
+    std::vector<char *> argv{const_cast<char *>(OUTILS_PROGRAM)};
+    for (const std::string &argument : arguments) {
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char *> envp;
+    for (const std::string &variable : addedEnvironment) {
+        envp.push_back(const_cast<char *>(variable.c_str()));
+    }
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        envp.push_back(*variable);
+    }
+    envp.push_back(nullptr);
+    const std::string out = folder.Path() + "out.txt";
+    const std::string err = folder.Path() + "err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    ToolRun run;
+    if (posix_spawn(&pid, OUTILS_PROGRAM, &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadBytes(out);
+    run.err = ReadBytes(err);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
     return run;
 }
 

@@ -1,41 +1,8 @@
 // The program itself: its exit statuses and where its texts go.
 #include "OutilsTestSupport.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
-
 namespace outils::test {
 namespace {
-
-// Runs the built program with its outputs sent to files of the folder; returns the status.
-ToolRun RunProgram(const TempFolder &folder, const std::vector<std::string> &arguments) {
-    std::vector<char *> argv{const_cast<char *>(OUTILS_PROGRAM)};
-    for (const std::string &argument : arguments) {
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    const std::string out = folder.Path() + "out.txt";
-    const std::string err = folder.Path() + "err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    ToolRun run;
-    if (posix_spawn(&pid, OUTILS_PROGRAM, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
-    return run;
-}
 
 struct ProgramCase {
     std::string name;
