@@ -246,4 +246,66 @@ TEST_F(TeacherWindowTest, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_TRUE(window.Exercises().IsModified());
 }
 
+// A colleague saved the file while the teacher edited it: saving asks, and does what the
+// teacher chose.
+struct ColleagueChoice {
+    const char *name;
+    int choice; // 0 keep theirs and reload, 1 replace it, 2 cancel
+    bool saved;
+    std::string file;     // the file's bytes afterwards
+    std::string backup;   // the ".bak", empty when there is none
+    QString editorLine2;  // the editor's second line afterwards
+    bool modified;        // the editor's text afterwards
+    friend void PrintTo(const ColleagueChoice &row, std::ostream *os) { *os << row.name; }
+};
+
+const std::string kTheirs = "#Partages\r\n24\r\nOn partage 48 billes.\r\n";
+
+class ColleaguesChange : public TeacherWindowTest,
+                         public testing::WithParamInterface<ColleagueChoice> {};
+
+TEST_P(ColleaguesChange, IsNotOverwrittenInSilence) {
+    const ColleagueChoice &row = GetParam();
+    const std::string path = folder_.Write("exo.dat", kCodePage850File);
+    TeacherWindow &window = Open();
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    ReplaceLine(Editor(window), 2, QStringLiteral("13"));
+    folder_.Write("exo.dat", kTheirs);
+    services_.choice = row.choice;
+
+    EXPECT_EQ(window.Exercises().Save(), row.saved);
+
+    ASSERT_EQ(services_.questions.size(), 1);
+    EXPECT_EQ(services_.questions[0],
+              QStringLiteral("Le fichier ") + Path("exo.dat") +
+                  QStringLiteral(" a changé sur le disque depuis que vous l'avez ouvert, sans "
+                                 "doute enregistré par un collègue."));
+    EXPECT_EQ(services_.offered,
+              (QStringList{QStringLiteral("Garder l'autre version (recharger le fichier)"),
+                           QStringLiteral("La remplacer par la vôtre (l'autre version reste "
+                                          "dans le .bak)"),
+                           QStringLiteral("Annuler")}));
+    EXPECT_EQ(ReadBytes(path), row.file);
+    EXPECT_EQ(std::filesystem::exists(path + ".bak"), !row.backup.empty());
+    if (!row.backup.empty()) {
+        EXPECT_EQ(ReadBytes(path + ".bak"), row.backup);
+    }
+    EXPECT_EQ(Editor(window)->document()->findBlockByNumber(1).text(), row.editorLine2);
+    EXPECT_EQ(window.Exercises().IsModified(), row.modified);
+    EXPECT_TRUE(services_.errors.isEmpty()) << services_.errors.join('\n').toStdString();
+}
+
+std::string Mine() {
+    std::string mine = kCodePage850File;
+    mine.replace(mine.find("\r\n12\r\n"), 6, "\r\n13\r\n");
+    return mine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ColleaguesChange,
+    testing::Values(ColleagueChoice{"KeepTheirs", 0, false, kTheirs, "", "24", false},
+                    ColleagueChoice{"ReplaceTheirs", 1, true, Mine(), kTheirs, "13", false},
+                    ColleagueChoice{"Cancel", 2, false, kTheirs, "", "13", true}),
+    [](const auto &row) { return std::string(row.param.name); });
+
 } // namespace

@@ -42,10 +42,17 @@ class AnsweringServices : public TeacherServices {
         questions << question;
         return answer;
     }
+    int Choose(QWidget *, const QString &question, const QStringList &answers) override {
+        questions << question;
+        offered = answers;
+        return choice;
+    }
     void ShowError(QWidget *, const QString &text) override { errors << text; }
 
     std::optional<QString> chosenFile;
     bool answer = true;
+    int choice = 0;
+    QStringList offered; // the answers of the last choice asked
     QStringList questions;
     QStringList errors;
 };

@@ -1,7 +1,9 @@
 #include "TeacherServices.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -51,6 +53,19 @@ std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent) {
 
 bool DialogServices::Ask(QWidget *parent, const QString &question) {
     return QMessageBox::question(parent, kTitle, question) == QMessageBox::Yes;
+}
+
+int DialogServices::Choose(QWidget *parent, const QString &question, const QStringList &answers) {
+    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> buttons;
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        buttons << box.addButton(answers[i], i + 1 == answers.size() ? QMessageBox::RejectRole
+                                                                    : QMessageBox::AcceptRole);
+    }
+    box.setEscapeButton(buttons.isEmpty() ? nullptr : buttons.back());
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(box.clickedButton());
+    return static_cast<int>(chosen < 0 ? answers.size() - 1 : chosen);
 }
 
 void DialogServices::ShowError(QWidget *parent, const QString &text) {

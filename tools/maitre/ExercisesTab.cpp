@@ -121,6 +121,7 @@ bool ExercisesTab::NewFile() {
         return false;
     }
     path_.clear();
+    onDisk_.reset();
     text_ = ProblemFileText{};
     editor_->setPlainText(QString());
     editor_->document()->setModified(false);
@@ -138,19 +139,23 @@ bool ExercisesTab::ChooseAndOpen() {
 }
 
 bool ExercisesTab::OpenFile(const QString &path) {
-    std::string bytes;
-    if (zolte::ReadFileBytes(SystemPath(path), zolte::kMaxProblemFileSize, bytes) !=
-        zolte::FileReading::Read) {
-        services_.ShowError(this, QStringLiteral("Impossible de lire ") + path);
+    EditedFileReading read = ReadFileToEdit(SystemPath(path), zolte::kMaxProblemFileSize);
+    if (!read.ok) {
+        services_.ShowError(this, FromUtf8(read.error));
         return false;
     }
+    ShowFile(path, std::move(read.version));
+    return true;
+}
+
+void ExercisesTab::ShowFile(const QString &path, FileVersion version) {
     path_ = path;
-    text_ = DecodeProblemFile(bytes);
+    text_ = DecodeProblemFile(version.bytes);
+    onDisk_ = std::move(version);
     editor_->setPlainText(FromUtf8(text_.utf8));
     editor_->document()->setModified(false);
     ShowFileLabel();
     editor_->setFocus();
-    return true;
 }
 
 bool ExercisesTab::Save() {
@@ -179,13 +184,35 @@ bool ExercisesTab::WriteFile(const QString &path) {
         text.encoding = zolte::TextEncoding::Utf8;
         bytes = EncodeProblemFile(text);
     }
-    const SaveResult saved = SaveFileAtomically(SystemPath(path), *bytes);
+    // The version read matters only for the file that was read.
+    const std::optional<FileVersion> read = path == path_ ? onDisk_ : std::nullopt;
+    SaveResult saved = SaveFileAtomically(SystemPath(path), *bytes, read);
+    if (saved.changedOnDisk) {
+        const int choice = services_.Choose(
+            this,
+            QStringLiteral("Le fichier %1 a changé sur le disque depuis que vous l'avez ouvert, "
+                           "sans doute enregistré par un collègue.")
+                .arg(path),
+            {QStringLiteral("Garder l'autre version (recharger le fichier)"),
+             QStringLiteral("La remplacer par la vôtre (l'autre version reste dans le .bak)"),
+             QStringLiteral("Annuler")});
+        if (choice == 0) {
+            // The other version is kept and shown; the teacher's text is given up.
+            OpenFile(path);
+            return false;
+        }
+        if (choice != 1) {
+            return false;
+        }
+        saved = SaveFileAtomically(SystemPath(path), *bytes);
+    }
     if (!saved.ok) {
         services_.ShowError(this, FromUtf8(saved.error));
         return false;
     }
     path_ = path;
     text_ = text;
+    onDisk_ = std::move(saved.saved);
     editor_->document()->setModified(false);
     ShowFileLabel();
     return true;

@@ -1,15 +1,18 @@
 // The tab of the problem files: a text editor that colours the file's structure, the findings
 // of the checks beside it, updated as the teacher types (a click goes to the line), and the
 // exercise under the caret as the pupil will see it. Saving keeps the file's encoding and is
-// atomic, with a ".bak" of the previous version.
+// atomic, with a ".bak" of the previous version; a file that changed on disk since it was read
+// (a colleague's save) is not replaced before the teacher chooses.
 #ifndef ZOLTE_MAITRE_EXERCISESTAB_H
 #define ZOLTE_MAITRE_EXERCISESTAB_H
 
+#include "AtomicFileSave.h"
 #include "ProblemFileReport.h"
 #include "ProblemFileText.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class ExercisePreview;
@@ -47,10 +50,14 @@ class ExercisesTab : public QWidget {
     void ShowFileLabel();
     void GoToFinding(QListWidgetItem *item);
     bool WriteFile(const QString &path);
+    // Shows the file's text in the editor, as read, with nothing modified.
+    void ShowFile(const QString &path, FileVersion version);
 
     std::string dataFolder_;
     TeacherServices &services_;
     QString path_; // empty for a file never saved
+    // The file of path_ as the editor last read or wrote it, to tell a colleague's change.
+    std::optional<FileVersion> onDisk_;
     ProblemFileText text_;
     zolte::ProblemFileReport report_;
 

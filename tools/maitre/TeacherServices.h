@@ -4,6 +4,7 @@
 #define ZOLTE_MAITRE_TEACHERSERVICES_H
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,9 @@ class TeacherServices {
     virtual std::optional<QString> ChooseExportFile(QWidget *parent) = 0;
     // A yes-or-no question; true for yes.
     virtual bool Ask(QWidget *parent, const QString &question) = 0;
+    // A question with the given answers; the index of the one chosen. Closing the box chooses
+    // the last, which must be the cancel.
+    virtual int Choose(QWidget *parent, const QString &question, const QStringList &answers) = 0;
     virtual void ShowError(QWidget *parent, const QString &text) = 0;
 };
 
@@ -34,6 +38,7 @@ class DialogServices : public TeacherServices {
     std::optional<QString> ChooseProblemFileToSave(QWidget *parent, const QString &folder) override;
     std::optional<QString> ChooseExportFile(QWidget *parent) override;
     bool Ask(QWidget *parent, const QString &question) override;
+    int Choose(QWidget *parent, const QString &question, const QStringList &answers) override;
     void ShowError(QWidget *parent, const QString &text) override;
 };
 
