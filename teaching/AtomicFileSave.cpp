@@ -205,9 +205,8 @@ bool IsSaveTemporaryName(std::string_view name) {
         name.size() != marker + kTemporaryMarker.size() + 6) {
         return false;
     }
-    return std::all_of(name.end() - 6, name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
+    return std::all_of(name.end() - 6, name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 EditedFileReading ReadFileToEdit(const std::string &path, size_t maxSize) {
@@ -264,8 +263,8 @@ SaveResult SaveFileAtomically(const std::string &path, std::string_view bytes,
     } else if (errno != ENOENT) {
         return Refusal(path, OpenRefusal(errno));
     }
-    if (read && (!current.exists ||
-                 !SameVersion(*read, VersionOf(current.status, current.bytes)))) {
+    if (read &&
+        (!current.exists || !SameVersion(*read, VersionOf(current.status, current.bytes)))) {
         SaveResult changed;
         changed.changedOnDisk = true;
         changed.error = "impossible d'enregistrer " + path +

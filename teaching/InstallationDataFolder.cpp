@@ -9,8 +9,7 @@ FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
                            const std::string &programPath) {
     const zolte::InstallationSetting setting = zolte::ReadInstallationSetting(environment);
     InstallationDataFolder found;
-    const std::string entry =
-        zolte::FirstConfigurationEntry(zolte::kSettingsFileName, environment);
+    const std::string entry = zolte::FirstConfigurationEntry(zolte::kSettingsFileName, environment);
     if (!entry.empty()) {
         found.unreadableReason = SettingsFileProblem(entry);
         if (!found.unreadableReason.empty()) {

@@ -54,9 +54,8 @@ std::string NoTextProblem(std::string_view text) {
             const auto wrong = std::find_if(outsideValue.begin(), outsideValue.end(), [](char c) {
                 return !IsTextByte(static_cast<uint8_t>(c));
             });
-            return "la ligne " + std::to_string(lineNumber) +
-                   " n'est pas du texte (octet " + EscapedByte(static_cast<uint8_t>(*wrong)) +
-                   ")";
+            return "la ligne " + std::to_string(lineNumber) + " n'est pas du texte (octet " +
+                   EscapedByte(static_cast<uint8_t>(*wrong)) + ")";
         }
     }
     return {};

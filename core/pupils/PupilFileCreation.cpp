@@ -82,8 +82,8 @@ PupilFileCreation CreatePupilFile(const std::string &dataFolder, const std::stri
     if (!file.IsOpen()) {
         return SystemFailure(file.Error());
     }
-    if (!file.WriteAndSync(std::string_view(reinterpret_cast<const char *>(bytes.data()),
-                                            bytes.size()))) {
+    if (!file.WriteAndSync(
+            std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()))) {
         return SystemFailure(file.Error());
     }
     ReachWriteStep(WriteStep::PupilFileWritten);

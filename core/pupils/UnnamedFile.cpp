@@ -45,8 +45,8 @@ UnnamedFile::UnnamedFile(const std::string &folder, std::string temporaryPrefix,
     }
     for (int i = 0; i < kTemporaryNameTries && fd_ < 0; ++i) {
         const std::string name = temporaryPrefix_ + RandomSuffix();
-        fd_ = openat(folderFd_, name.c_str(),
-                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        fd_ = openat(folderFd_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     mode);
         if (fd_ >= 0) {
             temporaryName_ = name;
         } else if (errno != EEXIST) {

@@ -252,10 +252,10 @@ struct ColleagueChoice {
     const char *name;
     int choice; // 0 keep theirs and reload, 1 replace it, 2 cancel
     bool saved;
-    std::string file;     // the file's bytes afterwards
-    std::string backup;   // the ".bak", empty when there is none
-    QString editorLine2;  // the editor's second line afterwards
-    bool modified;        // the editor's text afterwards
+    std::string file;    // the file's bytes afterwards
+    std::string backup;  // the ".bak", empty when there is none
+    QString editorLine2; // the editor's second line afterwards
+    bool modified;       // the editor's text afterwards
     friend void PrintTo(const ColleagueChoice &row, std::ostream *os) { *os << row.name; }
 };
 

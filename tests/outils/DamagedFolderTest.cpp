@@ -45,9 +45,9 @@ TEST_P(NoLockShareTest, SaysWhatThePlayerSaysAndFails) {
     std::vector<std::string> arguments = row.arguments;
     arguments.insert(arguments.end(), {"--dossier", data});
 
-    const ToolRun run = RunProgram(folder, arguments,
-                                   {std::string("LD_PRELOAD=") + NO_LOCK_SHIM,
-                                    "ASAN_OPTIONS=verify_asan_link_order=0"});
+    const ToolRun run = RunProgram(
+        folder, arguments,
+        {std::string("LD_PRELOAD=") + NO_LOCK_SHIM, "ASAN_OPTIONS=verify_asan_link_order=0"});
 
     EXPECT_EQ(run.status, row.status) << run.err;
     // The player's message on the file, and why.
@@ -91,9 +91,8 @@ const SettingsCase kSettingsCases[] = {
      "il fait 4294967296 octets, plus que les 1048576 qu'un fichier de réglages peut avoir"},
     {"TextThenZeros",
      [](const std::string &path) {
-         std::ofstream(path, std::ios::binary)
-             << "[Installation]\nDossier=/ecole\n"
-             << std::string(4096, '\0');
+         std::ofstream(path, std::ios::binary) << "[Installation]\nDossier=/ecole\n"
+                                               << std::string(4096, '\0');
      },
      "la ligne 3 n'est pas du texte (octet \\x00)"},
 };
@@ -112,10 +111,9 @@ TEST_P(UnreadableSettingsTest, ToolsSayWhichFileAndWhyAndFail) {
     row.make(settings);
     for (const std::string command : {"eleves", "resultats"}) {
         SCOPED_TRACE(command);
-        const ToolRun run = RunTool({command},
-                                    {{"XDG_CONFIG_HOME", t + "/user"},
-                                     {"XDG_CONFIG_DIRS", t + "/system"}},
-                                    t + "/bin/zolte-outils");
+        const ToolRun run = RunTool(
+            {command}, {{"XDG_CONFIG_HOME", t + "/user"}, {"XDG_CONFIG_DIRS", t + "/system"}},
+            t + "/bin/zolte-outils");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "zolte-outils : le fichier de réglages " + settings +
                                " ne peut pas être lu : " + row.reason +
@@ -139,8 +137,9 @@ void PrintTo(const RemakeCase &row, std::ostream *out) {
     *out << row.name;
 }
 
-const std::string kRecord = std::string("\x08" "exocalc.") + std::string("\x05zolte\0\0\0", 9) +
-                            std::string("\x01\0\x32\0", 4);
+const std::string kRecord = std::string("\x08"
+                                        "exocalc.") +
+                            std::string("\x05zolte\0\0\0", 9) + std::string("\x01\0\x32\0", 4);
 
 const RemakeCase kRemakeCases[] = {
     {"EmptyFile", "", 0,

@@ -12,9 +12,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>

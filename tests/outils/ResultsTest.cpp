@@ -53,9 +53,9 @@ TEST_F(ResultsTest, TableOfEveryPupil) {
 
 // Names and file names that a spreadsheet would run as formulas stay texts in both CSV texts.
 TEST_F(ResultsTest, FormulasInNamesStayTexts) {
-    ASSERT_EQ(RunTool({"eleve", "creer", "zoe", "=1+1", "@SUM(A1)", "--dossier", folder_.Path()})
-                  .status,
-              0);
+    ASSERT_EQ(
+        RunTool({"eleve", "creer", "zoe", "=1+1", "@SUM(A1)", "--dossier", folder_.Path()}).status,
+        0);
     const zolte::ScoreFiles scoreFiles(folder_.Path(), "zolte");
     ASSERT_TRUE(scoreFiles.RecordSeriesScore("zoe", "-2+3.dat", 70).ok);
     ASSERT_TRUE(zolte::AppendToJournal(folder_.Path(), "zoe",
@@ -67,9 +67,10 @@ TEST_F(ResultsTest, FormulasInNamesStayTexts) {
     const ToolRun history = Results({"--csv", "--historique", "zoe"});
 
     EXPECT_EQ(Lines(results.out).back(), "zoe;'=1+1;'@SUM(A1);'-2+3.dat;zolte;1;70");
-    EXPECT_EQ(Lines(history.out).back(),
-              "zoe;2024-06-03T09:15:00+02:00;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";'+zolte;70;10;7;0;"
-              "0;300");
+    EXPECT_EQ(
+        Lines(history.out).back(),
+        "zoe;2024-06-03T09:15:00+02:00;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";'+zolte;70;10;7;0;"
+        "0;300");
 }
 
 TEST_F(ResultsTest, CsvOfTheNamedPupilsForASpreadsheet) {

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, SpreadsheetSafeCellTest, testing::ValuesIn(kCellC
 
 // The journal is such a CSV text: its names come back from it as they were written.
 TEST(JournalNamesTest, ComeBackAsTheyWereWritten) {
-    for (const std::string name : {"=1+1", "+33", "-2", "@SUM(A1)", "=HYPERLINK(\"a\";\"b\")",
-                                   "a=b", "exocalc.dat"}) {
+    for (const std::string name :
+         {"=1+1", "+33", "-2", "@SUM(A1)", "=HYPERLINK(\"a\";\"b\")", "a=b", "exocalc.dat"}) {
         SCOPED_TRACE(name);
         const JournalEntry entry{"2024-06-01T10:00:00+02:00", name, name, 80, 10, 6, 2, 1, 300};
         const std::string line = JournalLine(entry);

@@ -60,7 +60,7 @@ int DialogServices::Choose(QWidget *parent, const QString &question, const QStri
     QList<QAbstractButton *> buttons;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         buttons << box.addButton(answers[i], i + 1 == answers.size() ? QMessageBox::RejectRole
-                                                                    : QMessageBox::AcceptRole);
+                                                                     : QMessageBox::AcceptRole);
     }
     box.setEscapeButton(buttons.isEmpty() ? nullptr : buttons.back());
     box.exec();

@@ -5,8 +5,7 @@
 namespace {
 
 const std::string kFolderOption = "--dossier";
-const std::vector<std::string> kSwitches = {"--csv", "--apercu", "--historique",
-                                          "--remplacer"};
+const std::vector<std::string> kSwitches = {"--csv", "--apercu", "--historique", "--remplacer"};
 
 bool IsOption(const std::string &word) {
     return word.size() > 1 && word[0] == '-';

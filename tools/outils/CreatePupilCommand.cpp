@@ -11,7 +11,8 @@ int RunCreatePupil(const CommandLine &line, ToolContext &context) {
         return kExitSuccess;
     }
     const std::string command = "eleve creer";
-    if (const std::string wrong = UnexpectedSwitch(line, {"--remplacer"}, command); !wrong.empty()) {
+    if (const std::string wrong = UnexpectedSwitch(line, {"--remplacer"}, command);
+        !wrong.empty()) {
         return UsageError(wrong, command, context);
     }
     if (line.words.size() < 4 || line.words.size() > 5) {
@@ -28,9 +29,9 @@ int RunCreatePupil(const CommandLine &line, ToolContext &context) {
     }
     const PupilEntry entry{line.words[2], line.words[3],
                            line.words.size() > 4 ? line.words[4] : std::string()};
-    const NewPupilOutcome outcome =
-        CreateNewPupil(folder->path, entry,
-                       line.Has("--remplacer") ? PupilCreation::ReplaceDamaged : PupilCreation::New);
+    const NewPupilOutcome outcome = CreateNewPupil(
+        folder->path, entry,
+        line.Has("--remplacer") ? PupilCreation::ReplaceDamaged : PupilCreation::New);
     if (!outcome.created) {
         return Failure("élève refusé : " + outcome.refusal, context);
     }
