@@ -1,8 +1,9 @@
 // The score file on any file content: ReadPupilHeader, ReadScoreRecord, WriteScoreRecord and
 // RecordSeriesScore, each on a fresh copy of the file. Every answer is checked against a reading
 // of the bytes made here, and every update must change at most the 22 bytes of its record, or
-// append 22 bytes, and nothing else. A file cut short in its header is an I/O error that leaves
-// the file as it was.
+// append 22 bytes after the last whole record, and nothing else but cut off the piece shorter
+// than a record that may follow the last one. A file cut short in its header, or larger than a
+// score file can be, is an I/O error that leaves the file as it was.
 //
 // The input: the series score (two bytes, little-endian), then as texts (a length byte and the
 // bytes) the problem file name, the program name, the key of the record to look up and write
@@ -30,6 +31,7 @@ constexpr size_t kKeyWidth = 8;
 constexpr size_t kProgramField = 9;
 constexpr size_t kRunCountField = 18;
 constexpr size_t kBestScoreField = 20;
+constexpr size_t kMaxFileSize = 1 << 20;
 constexpr size_t kNone = std::string::npos;
 const std::string kPupil = "eleve";
 const std::string kFileName = "eleve.sco";
@@ -79,22 +81,30 @@ void RequireUnchanged(const std::string &before, const char *property) {
 }
 
 void RequireIoError(const zolte::IoResult &result, const std::string &before) {
-    Require(!result.ok && !result.message.empty(), "a header cut short is an I/O error");
+    Require(!result.ok && !result.message.empty(),
+            "a header cut short or a file too large is an I/O error");
     RequireUnchanged(before, "an I/O error leaves the file as it was");
+}
+
+// Whether the file cannot be read as a score file: a header cut short, or too large.
+bool IsRefused(const std::string &file) {
+    return file.size() < kHeaderSize || file.size() > kMaxFileSize;
 }
 
 // The file after an update of the record with that key to these counts.
 void RequireWritten(const std::string &before, const Key &key, int16_t runCount,
                     int16_t bestScore) {
     const std::string after = fuzz::ScratchFolder::Get().Read(kFileName);
+    const std::string whole =
+        before.substr(0, kHeaderSize + (before.size() - kHeaderSize) / kRecordSize * kRecordSize);
     size_t offset = StoredRecord(before, key);
     if (offset == kNone) {
-        offset = before.size();
-        Require(after.size() == before.size() + kRecordSize && after.starts_with(before),
-                "a new record is appended and nothing else changes");
+        offset = whole.size();
+        Require(after.size() == whole.size() + kRecordSize && after.starts_with(whole),
+                "a new record follows the last whole record and nothing else changes");
     } else {
-        Require(after.size() == before.size() && after.compare(0, offset, before, 0, offset) == 0 &&
-                    after.compare(offset + kRecordSize, kNone, before, offset + kRecordSize) == 0,
+        Require(after.size() == whole.size() && after.compare(0, offset, whole, 0, offset) == 0 &&
+                    after.compare(offset + kRecordSize, kNone, whole, offset + kRecordSize) == 0,
                 "a stored record is written over and nothing else changes");
     }
     Require(HasKeyAt(after, offset, key) && Int16At(after, offset + kRunCountField) == runCount &&
@@ -105,7 +115,7 @@ void RequireWritten(const std::string &before, const Key &key, int16_t runCount,
 void CheckReadPupilHeader(const zolte::ScoreFiles &files, const std::string &file) {
     zolte::PupilHeader header{"avant", "avant", "avant"};
     const zolte::IoResult result = files.ReadPupilHeader(kPupil, header);
-    if (file.size() < kHeaderSize) {
+    if (IsRefused(file)) {
         RequireIoError(result, file);
         Require(header.name1.empty() && header.name2.empty() && header.extra.empty(),
                 "a header cut short gives empty names");
@@ -121,7 +131,7 @@ void CheckReadPupilHeader(const zolte::ScoreFiles &files, const std::string &fil
 void CheckReadScoreRecord(const zolte::ScoreFiles &files, const std::string &file, const Key &key) {
     zolte::ScoreRecord record{key.exerciseFile, key.programName, 7, 7};
     const zolte::IoResult result = files.ReadScoreRecord(kPupil, record);
-    if (file.size() < kHeaderSize) {
+    if (IsRefused(file)) {
         RequireIoError(result, file);
         Require(record.runCount == 0 && record.bestScore == 0,
                 "a failed lookup leaves the counts at 0");
@@ -147,7 +157,7 @@ void CheckReadScoreRecord(const zolte::ScoreFiles &files, const std::string &fil
 void CheckWriteScoreRecord(const zolte::ScoreFiles &files, const std::string &file,
                            const zolte::ScoreRecord &record) {
     const zolte::IoResult result = files.WriteScoreRecord(kPupil, record);
-    if (file.size() < kHeaderSize) {
+    if (IsRefused(file)) {
         RequireIoError(result, file);
         return;
     }
@@ -172,7 +182,7 @@ void CheckRecordSeriesScore(const zolte::ScoreFiles &files, const std::string &f
         RequireUnchanged(file, "a score of 0 or less records nothing");
         return;
     }
-    if (file.size() < kHeaderSize) {
+    if (IsRefused(file)) {
         RequireIoError(result, file);
         return;
     }
