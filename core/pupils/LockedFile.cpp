@@ -98,6 +98,16 @@ int TakeLock(int fd, FileLock lock, std::chrono::milliseconds timeout) {
 
 } // namespace
 
+bool SyncFolder(const std::string &folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
 LockedFile::LockedFile(const std::string &folder, const std::string &name, FileAccess access,
                        FileLock lock, std::chrono::milliseconds lockTimeout) {
     if (!IsEntryName(name)) {

@@ -56,6 +56,10 @@ enum class FileOpenFailure {
     Failed,      // any other error of the system
 };
 
+// Waits until the entries of the folder (ending with '/', or empty for the current folder) are
+// on the disk, as after a file was created in it (fsync of the folder).
+bool SyncFolder(const std::string &folder);
+
 class LockedFile {
   public:
     LockedFile() = default; // closed, with no failure

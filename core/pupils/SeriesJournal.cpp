@@ -142,9 +142,10 @@ IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
     // from the new one.
     std::string text = size == 0 ? JournalTitleLine() + '\n' : last != '\n' ? "\n" : "";
     text += JournalLine(entry) + '\n';
-    // The line counts as written only once it is on the disk.
+    // The line counts as written only once it is on the disk, and a new journal once its name
+    // is too.
     if (file.WriteAt(size, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-        !file.Sync()) {
+        !file.Sync() || (size == 0 && !SyncFolder(dataFolder))) {
         (void)file.Truncate(size);
         return IoErrorOn(name);
     }
