@@ -2,6 +2,7 @@
 // the check at start-up and the record at the end of the series: an update that cannot be
 // made is reported and changes no byte; a file that cannot be opened any more is left alone
 // without a word.
+#include "PupilFileCreation.h"
 #include "ScoreFile.h"
 #include "ScoreFileBytes.h"
 #include "TmpfsMount.h"
@@ -162,6 +163,30 @@ TEST(ScoreFileReadOnlyDiskTest, FileOnDiskTurnedReadOnlyIsLeftAlone) {
 
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_EQ(ReadFile(path), file);
+}
+
+// A new pupil on a full disk: the creation fails and leaves no file, neither the pupil's, which
+// would block the pupil, nor one of its own; once there is room again, it succeeds.
+TEST(PupilCreationFullDiskTest, LeavesNothingThenSucceedsWithRoom) {
+    const TmpfsMount disk(64 * 1024);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << "no full file system to test on: " << disk.Refusal();
+    }
+    ASSERT_TRUE(disk.Fill());
+
+    EXPECT_NE(CreatePupilFile(disk.Path(), "marie", {"Marie", "Dupont", ""}),
+              PupilFileCreation::Created);
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(disk.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"filler"});
+
+    ASSERT_EQ(unlink((disk.Path() + "filler").c_str()), 0);
+    EXPECT_EQ(CreatePupilFile(disk.Path(), "marie", {"Marie", "Dupont", ""}),
+              PupilFileCreation::Created);
+    EXPECT_EQ(AsString(ReadFile(disk.Path() + "marie.sco")),
+              PupilHeaderBytes("Marie", "Dupont", ""));
 }
 
 } // namespace
