@@ -197,6 +197,25 @@ struct CurrentFile {
     std::string bytes;
 };
 
+// Whether the entry at path is still the file that was read, unchanged, or still missing.
+bool StillInPlace(const std::string &path, const CurrentFile &current) {
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) {
+        return !current.exists && errno == ENOENT;
+    }
+    return current.exists && status.st_dev == current.status.st_dev &&
+           status.st_ino == current.status.st_ino && status.st_size == current.status.st_size &&
+           SameTime(status.st_mtim, current.status.st_mtim);
+}
+
+SaveResult ChangedOnDisk(const std::string &path) {
+    SaveResult changed;
+    changed.changedOnDisk = true;
+    changed.error = "impossible d'enregistrer " + path +
+                    " : il a changé sur le disque depuis qu'il a été ouvert";
+    return changed;
+}
+
 } // namespace
 
 bool IsSaveTemporaryName(std::string_view name) {
@@ -265,11 +284,7 @@ SaveResult SaveFileAtomically(const std::string &path, std::string_view bytes,
     }
     if (read &&
         (!current.exists || !SameVersion(*read, VersionOf(current.status, current.bytes)))) {
-        SaveResult changed;
-        changed.changedOnDisk = true;
-        changed.error = "impossible d'enregistrer " + path +
-                        " : il a changé sur le disque depuis qu'il a été ouvert";
-        return changed;
+        return ChangedOnDisk(path);
     }
 
     const mode_t mode = current.exists ? current.status.st_mode & 07777 : 0666;
@@ -283,6 +298,10 @@ SaveResult SaveFileAtomically(const std::string &path, std::string_view bytes,
         return Failure(path, current.exists && fresh.Error() == 0 ? errno : fresh.Error());
     }
     zolte::ReachWriteStep(zolte::WriteStep::SaveWritten);
+    // A colleague's save while the new bytes were written is not replaced either.
+    if (read && !StillInPlace(path, current)) {
+        return ChangedOnDisk(path);
+    }
     if (current.exists) {
         zolte::UnnamedFile backup(folder, temporaryPrefix, mode);
         if (!backup.IsOpen()) {

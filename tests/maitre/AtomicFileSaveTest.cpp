@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -218,6 +219,33 @@ TEST_P(ChangedOnDiskTest, SaveOfTheVersionReadIsRefusedThenReplaces) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ChangedOnDiskTest, testing::ValuesIn(kChangeCases),
                          [](const auto &paramInfo) { return paramInfo.param.name; });
+
+std::string colleaguesPath;
+
+// A colleague's save, as an editor makes it: a new file renamed over the old one.
+void ColleagueSavesAt(zolte::WriteStep step) {
+    if (step == zolte::WriteStep::SaveWritten) {
+        const std::string theirs = colleaguesPath + ".collegue";
+        std::ofstream(theirs, std::ios::binary) << "#Leur version\n";
+        std::filesystem::rename(theirs, colleaguesPath);
+    }
+}
+
+// The colleague saves in the instant between the comparison and the renaming: still refused.
+TEST(ChangedOnDiskTest, SaveOfAColleagueDuringTheSaveIsNotReplaced) {
+    const TempFolder folder;
+    const std::string path = folder.Write("exo.dat", "#Ancien\n");
+    const EditedFileReading read = ReadFileToEdit(path, 1 << 20);
+    ASSERT_TRUE(read.ok) << read.error;
+    colleaguesPath = path;
+    zolte::SetWriteStepHook(ColleagueSavesAt);
+    const SaveResult saved = SaveFileAtomically(path, "#Mien\n", read.version);
+    zolte::SetWriteStepHook(nullptr);
+
+    EXPECT_TRUE(saved.changedOnDisk);
+    EXPECT_EQ(ReadBytes(path), "#Leur version\n");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"exo.dat"});
+}
 
 void KillAt(zolte::WriteStep step) {
     if (step == killStep) {
