@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AnswerMatch.h"
 #include "CalculationSheet.h"
 #include "DefaultProblemFile.h"
 #include "InstallationSetting.h"
@@ -37,8 +38,6 @@ namespace {
 
 const QColor kWindowColour(0, 128, 255);
 const QColor kGaugeColour(0, 0, 255);
-
-constexpr int kAnswerLimit = 20;
 
 const char *const kNoVoiceHint =
     "Lecture à voix haute indisponible : aucune voix française n'est installée.";
@@ -223,7 +222,7 @@ void MainWindow::CreateExerciseArea() {
     answerEdit_->setGeometry(96, 200, 289, 24);
     answerEdit_->setFont(SansSerifFont(13, true));
     SetTextColour(answerEdit_, Qt::black);
-    answerEdit_->setMaxLength(kAnswerLimit);
+    answerEdit_->setMaxLength(static_cast<int>(zolte::kAnswerBoxLength));
     answerEdit_->setAccessibleName(QStringLiteral("Réponse :"));
     answerLabel_ = TextLabel(this, QStringLiteral("&Réponse :"), 8, 204);
     answerLabel_->setBuddy(answerEdit_);
