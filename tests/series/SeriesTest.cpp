@@ -86,8 +86,8 @@ TEST_F(LoadTest, BadFilesShowTheMessageAndEndTheProgram) {
         view.events.clear();
         view.ended = false;
         EXPECT_FALSE(series.LoadProblemFile(row.path));
-        EXPECT_EQ(view.events,
-                  (Events{"gauge 0", "clear sheet", "info " + kBadFile, "end program"}));
+        EXPECT_EQ(view.events, (Events{"gauge 0", "clear sheet",
+                                       "info " + kBadFile + "\r" + row.path, "end program"}));
         EXPECT_TRUE(view.ended);
         EXPECT_FALSE(series.HasExerciseSet());
         EXPECT_EQ(series.ProblemFileName(), row.path);

@@ -45,6 +45,6 @@ Options :
   --               la suite est faite de lignes, même si elles commencent
                    par « -- »
 
-Code de sortie : 0 si tout a été calculé, 1 si un calcul a échoué,
+État de sortie : 0 si tout a été calculé, 1 si un calcul a échoué,
 2 si la ligne de commande est incorrecte.
 )";
