@@ -214,9 +214,9 @@ class SpokenWriter {
             spoken_ += ' ';
             spoken_ += denominator;
         }
-        // A unit after a fraction is said as after an amount below two ("3/4 h": "heure").
+        // A unit after a fraction takes its number from the fraction's value ("3/4 h": "heure").
         afterAmount_ = true;
-        belowTwo_ = true;
+        belowTwo_ = FractionBelowTwo(numerator, denominator);
     }
 
     void WriteFraction(std::string_view digits) {
@@ -277,6 +277,15 @@ class SpokenWriter {
         if (!spoken_.empty() && !IsBlank(spoken_.back())) {
             spoken_ += ' ';
         }
+    }
+
+    // Whether numerator / denominator < 2; digits too many to compare count as two or more.
+    static bool FractionBelowTwo(const std::string &numerator, const std::string &denominator) {
+        constexpr size_t kMaxDigits = 18;
+        if (numerator.size() > kMaxDigits || denominator.size() > kMaxDigits) {
+            return false;
+        }
+        return std::stoull(numerator) < 2 * std::stoull(denominator);
     }
 
     static bool WholePartBelowTwo(std::string_view digits) {
