@@ -45,13 +45,17 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The sample installation reads its own settings (its config folder holds no selmanto.ini, so
+# that the score files are its own), whatever the user's configuration holds.
+DEMO_SETTINGS = XDG_CONFIG_HOME="$$PWD/config" XDG_CONFIG_DIRS="$$PWD/config"
+
 run: build
 	cmake --build $(BUILD) --target demo -j $(JOBS)
-	cd $(BUILD)/demo && ./zolte demo
+	cd $(BUILD)/demo && $(DEMO_SETTINGS) ./zolte demo
 
 run-maitre: build
 	cmake --build $(BUILD) --target demo -j $(JOBS)
-	cd $(BUILD)/demo && ./zolte-maitre
+	cd $(BUILD)/demo && $(DEMO_SETTINGS) ./zolte-maitre
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -110,7 +110,7 @@ void RegisterFormixCalc(const BenchExpression &expression) {
 void RegisterFormixSheet() {
     benchmark::RegisterBenchmark("formix.Sheet/mix", [](benchmark::State &state) {
         {
-            zolte::CalculationLine sheetLine(zolte::kSheetLineOptions, false);
+            zolte::CalculationLine sheetLine(zolte::kSheetLineOptions, zolte::AngleUnit::Degrees);
             std::vector<CountedString> lines;
             for (const SheetLine &line : SheetLines()) {
                 lines.push_back(FormixString(line.formix));

@@ -1,6 +1,6 @@
 // The problem-file loader on any file content: any bytes, huge lines, CR without LF, Ctrl-Z,
-// invalid UTF-8. A load either gives a set that a series can play, or the bad-file message and
-// the end of the program with no set in force.
+// invalid UTF-8, UTF-16. A load either gives a set that a series can play, or the bad-file
+// message with the file's name and the end of the program with no set in force.
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 
@@ -97,8 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         Require(view.messages.size() == 1 && view.ended && view.exercisesShown == 0,
                 "a bad file gives one message and ends the program");
         Require(view.messages[0] == "Fichier de donn\xE9"
-                                    "es absent ou non valide.",
-                "a bad file gives the bad-file message");
+                                    "es absent ou non valide.\r" +
+                                        path,
+                "a bad file gives the bad-file message with the file's name");
         Require(series.PlayedCount() == 0 && series.PlayOrder().empty(),
                 "no series is left after a bad file");
     }

@@ -26,21 +26,13 @@ bool IsReturnKey(const QKeyEvent &event) {
 
 // Angles in degrees, as pupils count them.
 CalculationSheet::CalculationSheet(QWidget *parent)
-    : QPlainTextEdit(parent), line_(zolte::kSheetLineOptions, false) {
+    : QPlainTextEdit(parent), line_(zolte::kSheetLineOptions, zolte::AngleUnit::Degrees) {
     // Long lines wrap; a vertical scroll bar shows that earlier lines went up out of sight.
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 CalculationSheet::~CalculationSheet() = default;
-
-void CalculationSheet::DefineVariable(const CountedString &name, Real6 value) {
-    line_.DefineVariable(name, value);
-}
-
-Real6 CalculationSheet::EvaluateExpression(const CountedString &text, bool &error) {
-    return line_.EvaluateExpression(text, error);
-}
 
 void CalculationSheet::keyPressEvent(QKeyEvent *event) {
     if (!IsReturnKey(*event)) {

@@ -28,16 +28,8 @@ class CalculationSheet : public QPlainTextEdit {
     CalculationSheet(const CalculationSheet &) = delete;
     CalculationSheet &operator=(const CalculationSheet &) = delete;
 
-    void DefineVariable(const CountedString &name, Real6 value);
-    // Compiles and evaluates text in the sheet's formula. On failure error is true, the
-    // library's message is kept in ErrorText(), and the value is what the library gave (0 after
-    // a failed compilation).
-    Real6 EvaluateExpression(const CountedString &text, bool &error);
-
     // The sheet's formula; 0 when the library's table was full at the sheet's creation.
     FormulaHandle Formula() const { return line_.Formula(); }
-    // The message of the last calculation that failed, in Windows-1252.
-    const CountedString &ErrorText() const { return line_.ErrorText(); }
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -68,5 +68,5 @@ void DesktopServices::EndProgram() {
     programEndRequested_ = true;
     // exit(), not quit(): quit() would first close the windows, and closing the main window
     // runs the end of the series, which a bad problem file must skip.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(kProgramEndStatus);
 }

@@ -10,6 +10,9 @@
 class AboutBox;
 class HelpWindow;
 
+// The program's exit status when it ends on a problem file that it could not read.
+inline constexpr int kProgramEndStatus = 1;
+
 class DesktopServices : public WindowServices {
   public:
     // helpFilePath: the help file ZOLTE.HLP.
@@ -27,7 +30,8 @@ class DesktopServices : public WindowServices {
     void ShowAbout(QWidget *parent) override;
     void EndProgram() override;
 
-    // Whether EndProgram was asked, which may happen before the event loop runs.
+    // Whether EndProgram was asked, which may happen before the event loop runs; the program
+    // then ends with kProgramEndStatus.
     bool ProgramEndRequested() const { return programEndRequested_; }
 
   private:

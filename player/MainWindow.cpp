@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AnswerMatch.h"
 #include "CalculationSheet.h"
 #include "DefaultProblemFile.h"
 #include "InstallationSetting.h"
@@ -33,12 +34,12 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kWindowColour(0, 128, 255);
 const QColor kGaugeColour(0, 0, 255);
-
-constexpr int kAnswerLimit = 20;
 
 const char *const kNoVoiceHint =
     "Lecture à voix haute indisponible : aucune voix française n'est installée.";
@@ -223,7 +224,7 @@ void MainWindow::CreateExerciseArea() {
     answerEdit_->setGeometry(96, 200, 289, 24);
     answerEdit_->setFont(SansSerifFont(13, true));
     SetTextColour(answerEdit_, Qt::black);
-    answerEdit_->setMaxLength(kAnswerLimit);
+    answerEdit_->setMaxLength(static_cast<int>(zolte::kAnswerBoxLength));
     answerEdit_->setAccessibleName(QStringLiteral("Réponse :"));
     answerLabel_ = TextLabel(this, QStringLiteral("&Réponse :"), 8, 204);
     answerLabel_->setBuddy(answerEdit_);
@@ -323,9 +324,13 @@ void MainWindow::FollowVoiceAvailability() {
 }
 
 void MainWindow::ReadStatementIfAsked() {
+    SayIfReadingEach(spokenStatement_);
+}
+
+void MainWindow::SayIfReadingEach(const QString &spoken) {
     const VoiceSettings settings = ReadVoiceSettings();
-    if (settings.readEachStatement && voice_.IsAvailable() && !spokenStatement_.isEmpty()) {
-        voice_.Say(spokenStatement_, zolte::EngineRate(settings.speedPercent));
+    if (settings.readEachStatement && voice_.IsAvailable() && !spoken.isEmpty()) {
+        voice_.Say(spoken, zolte::EngineRate(settings.speedPercent));
     }
 }
 
@@ -531,7 +536,16 @@ void MainWindow::ShowScore(int16_t value) {
     scoreGauge_->setValue(value);
 }
 
+// With the automatic reading, the message is read too, so that a pupil who cannot read yet
+// knows what happened; the reading goes on while the box shows.
 void MainWindow::ShowInformation(const std::string &text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    SayIfReadingEach(FromWindows1252(zolte::SpokenStatement(lines)));
     services_.ShowInformation(this, WithLineBreaks(FromWindows1252(text)));
 }
 

@@ -90,6 +90,8 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     void ShowVoiceAvailability();
     void FollowVoiceAvailability();
     void ReadStatementIfAsked();
+    // Says the text when the pupil asked for each statement to be read and a voice is there.
+    void SayIfReadingEach(const QString &spoken);
 
     void Initialise(const LaunchArguments &startup);
     void IdentifyPupil(const std::string &pupilId);

@@ -79,7 +79,7 @@ int main(int argc, char *argv[]) {
     try {
         form = std::make_unique<MainWindow>(startup, generator, services, voice);
         if (services.ProgramEndRequested()) {
-            return 0;
+            return kProgramEndStatus;
         }
         aboutBox = std::make_unique<AboutBox>();
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "FindingText.h"
 
+#include "AnswerMatch.h"
 #include "ProblemFile.h"
 #include "StatementArea.h"
 #include "TerminalText.h"
@@ -38,6 +39,14 @@ std::string LineList(const std::vector<size_t> &lines) {
     return text;
 }
 
+std::string SignList(const std::string &signs) {
+    std::string text;
+    for (const char sign : signs) {
+        text += (text.empty() ? "" : ", ") + Quoted(ToTerminal(std::string(1, sign)));
+    }
+    return text;
+}
+
 std::string WithCommas(std::string answer) {
     std::replace(answer.begin(), answer.end(), '.', ',');
     return answer;
@@ -57,9 +66,9 @@ std::string FindingText(const Finding &finding) {
     case FindingKind::AlmostUtf8:
         return "le fichier est en UTF-8, sauf des octets qui n'en sont pas " +
                std::string(finding.lines.size() > 1 ? "aux lignes " : "à la ligne ") +
-               LineList(finding.lines) +
-               " ; ZOLTE le lit donc en page de code 850, et ses lettres accentuées seront "
-               "fausses : corrigez ces octets";
+               LineList(finding.lines) + " ; ZOLTE le lit donc en " +
+               zolte::TextEncodingName(finding.encoding) +
+               ", et ses lettres accentuées seront fausses : corrigez ces octets";
     case FindingKind::TextBeforeFirstExercise:
         return "ligne de texte avant la première ligne « # »";
     case FindingKind::NoExercise:
@@ -73,6 +82,19 @@ std::string FindingText(const Finding &finding) {
                " contient un point ; ZOLTE change en virgules les points de l'élève, la réponse "
                "entière ne peut donc pas être trouvée : écrivez " +
                Quoted(ToTerminal(WithCommas(finding.text)));
+    case FindingKind::AnswerTooLong:
+        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) + " a " +
+               std::to_string(finding.number) +
+               " caractères ; la case de réponse de ZOLTE en "
+               "prend " +
+               std::to_string(zolte::kAnswerBoxLength) +
+               " au plus : l'élève ne pourra pas la taper en entier";
+    case FindingKind::AnswerHardToType:
+        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) + " contient " +
+               SignList(finding.signs) +
+               ", qu'un clavier français n'a pas : l'élève ne pourra "
+               "pas " +
+               (finding.signs.size() > 1 ? "les" : "le") + " taper";
     case FindingKind::AnswerWithLeadingBlanks:
         return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
                " commence par des blancs, que ZOLTE ôte de la réponse de l'élève";

@@ -1,9 +1,11 @@
 #include "ProblemFileCheck.h"
 
+#include "AnswerMatch.h"
 #include "ProblemFile.h"
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -56,6 +58,7 @@ void CheckLines(const ProblemFileReport &report, std::vector<Finding> &findings)
     if (!report.invalidUtf8Lines.empty()) {
         Finding finding = At(FindingKind::AlmostUtf8);
         finding.lines = report.invalidUtf8Lines;
+        finding.encoding = report.encoding;
         findings.push_back(std::move(finding));
     }
     for (size_t i = 0; i < report.lines.size() && i < report.lineLengths.size(); ++i) {
@@ -78,6 +81,27 @@ void CheckLines(const ProblemFileReport &report, std::vector<Finding> &findings)
     }
 }
 
+// Windows-1252 signs that a French keyboard cannot type: per mille, superscripts one and three,
+// cent, yen, plus-minus, the vulgar fractions, times and divided by.
+constexpr std::string_view kSignsOffTheKeyboard = "\x89\xB9\xB3\xA2\xA5\xB1\xBC\xBD\xBE\xD7\xF7";
+// The ligatures, which the answer rule reads as "oe" and "ae" in a word after a number, but
+// which an answer without a number must show byte for byte.
+constexpr std::string_view kLigatures = "\x8C\x9C\xC6\xE6";
+
+// The signs of the answer that the pupil cannot type, each once.
+std::string SignsOffTheKeyboard(const std::string &answer) {
+    const bool holdsNumber = !zolte::ReadAnswerParts(answer).numbers.empty();
+    std::string signs;
+    for (const char c : answer) {
+        const bool offKeyboard = kSignsOffTheKeyboard.find(c) != std::string_view::npos ||
+                                 (!holdsNumber && kLigatures.find(c) != std::string_view::npos);
+        if (offKeyboard && signs.find(c) == std::string::npos) {
+            signs.push_back(c);
+        }
+    }
+    return signs;
+}
+
 void CheckAnswer(const std::string &answer, size_t line, std::vector<Finding> &findings) {
     if (answer.find_first_not_of(' ') == std::string::npos) {
         findings.push_back(At(FindingKind::BlankAnswer, line));
@@ -86,8 +110,21 @@ void CheckAnswer(const std::string &answer, size_t line, std::vector<Finding> &f
     if (answer.front() == ' ') {
         findings.push_back(WithText(At(FindingKind::AnswerWithLeadingBlanks, line), answer));
     }
-    if (answer.find('.') != std::string::npos) {
+    // A point between digits is a decimal point to the answer rule; elsewhere, in an answer
+    // without a number, the pupil's point turns into a comma and cannot match it.
+    const bool holdsNumber = !zolte::ReadAnswerParts(answer).numbers.empty();
+    if (!holdsNumber && answer.find('.') != std::string::npos) {
         findings.push_back(WithText(At(FindingKind::AnswerWithPoint, line), answer));
+    }
+    if (answer.size() > zolte::kAnswerBoxLength) {
+        findings.push_back(
+            WithNumber(WithText(At(FindingKind::AnswerTooLong, line), answer), answer.size()));
+    }
+    const std::string signs = SignsOffTheKeyboard(answer);
+    if (!signs.empty()) {
+        Finding finding = WithText(At(FindingKind::AnswerHardToType, line), answer);
+        finding.signs = signs;
+        findings.push_back(std::move(finding));
     }
 }
 

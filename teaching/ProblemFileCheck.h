@@ -22,6 +22,8 @@ enum class FindingKind {
     AnswerWithPoint,
     AnswerWithLeadingBlanks,
     BlankAnswer,
+    AnswerTooLong,    // longer than the answer box takes
+    AnswerHardToType, // holds a sign that a French keyboard lacks
     LongLine,
     EmptyTheme,
     NoStatement,
@@ -37,6 +39,8 @@ struct Finding {
     uintmax_t number = 0;
     std::vector<zolte::UnshowableCharacter> characters;
     std::vector<size_t> lines; // the lines of the bytes that are not UTF-8
+    std::string signs;         // the signs that a French keyboard lacks, in Windows-1252
+    zolte::TextEncoding encoding = zolte::TextEncoding::CodePage850; // the file's, as read
 };
 
 bool IsError(FindingKind kind);

@@ -1,8 +1,12 @@
 #include "ProblemFileText.h"
 
 #include "CodePage850.h"
+#include "Utf16Text.h"
 #include "Utf8Text.h"
+#include "Windows1252.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 namespace {
@@ -33,6 +37,41 @@ std::string WithLineEnds(std::string_view text, const std::string &lineEnd) {
     return out;
 }
 
+bool IsUtf16(zolte::TextEncoding encoding) {
+    return encoding == zolte::TextEncoding::Utf16LittleEndian ||
+           encoding == zolte::TextEncoding::Utf16BigEndian;
+}
+
+// The bytes in an eight-bit set; none when a character has no place in it.
+std::optional<std::string> EightBitBytes(const std::string &text, zolte::TextEncoding encoding) {
+    std::string bytes;
+    for (const char32_t c : zolte::DecodeUtf8(text)) {
+        uint8_t byte = 0;
+        if (c == 0xFFFD) {
+            return std::nullopt;
+        }
+        if (encoding == zolte::TextEncoding::Windows1252) {
+            if (!zolte::UnicodeToWindows1252(c, byte)) {
+                return std::nullopt;
+            }
+        } else {
+            const auto found = CodePage850Bytes().find(c);
+            if (found == CodePage850Bytes().end()) {
+                return std::nullopt;
+            }
+            byte = static_cast<uint8_t>(found->second);
+        }
+        bytes += static_cast<char>(byte);
+    }
+    // The player must read the bytes back in the same set; plain ASCII reads the same in all.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<uint8_t>(c) < 0x80; });
+    if (!ascii && zolte::EncodingOf(bytes) != encoding) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
 
 ProblemFileText DecodeProblemFile(std::string_view bytes) {
@@ -42,9 +81,15 @@ ProblemFileText DecodeProblemFile(std::string_view bytes) {
     if (text.encoding == zolte::TextEncoding::Utf8) {
         text.byteOrderMark = bytes.starts_with(kByteOrderMark);
         decoded = bytes.substr(text.byteOrderMark ? kByteOrderMark.size() : 0);
+    } else if (IsUtf16(text.encoding)) {
+        text.byteOrderMark = true;
+        decoded = zolte::Utf16ToUtf8(bytes);
     } else {
         for (const char c : bytes) {
-            zolte::AppendUtf8(decoded, zolte::CodePage850ToUnicode(static_cast<uint8_t>(c)));
+            const auto byte = static_cast<uint8_t>(c);
+            zolte::AppendUtf8(decoded, text.encoding == zolte::TextEncoding::Windows1252
+                                           ? zolte::Windows1252ToUnicode(byte)
+                                           : zolte::CodePage850ToUnicode(byte));
         }
     }
     const size_t end = decoded.find_first_of("\r\n");
@@ -69,16 +114,9 @@ std::optional<std::string> EncodeProblemFile(const ProblemFileText &text) {
     if (text.encoding == zolte::TextEncoding::Utf8) {
         return (text.byteOrderMark ? std::string(kByteOrderMark) : std::string()) + withEnds;
     }
-    std::string bytes;
-    for (const char32_t c : zolte::DecodeUtf8(withEnds)) {
-        const auto found = CodePage850Bytes().find(c);
-        if (found == CodePage850Bytes().end() || c == 0xFFFD) {
-            return std::nullopt;
-        }
-        bytes += found->second;
+    if (IsUtf16(text.encoding)) {
+        return zolte::EncodeUtf16(zolte::DecodeUtf8(withEnds),
+                                  text.encoding == zolte::TextEncoding::Utf16LittleEndian);
     }
-    if (zolte::EncodingOf(bytes) == zolte::TextEncoding::Utf8) {
-        return std::nullopt;
-    }
-    return bytes;
+    return EightBitBytes(withEnds, text.encoding);
 }

@@ -17,12 +17,13 @@ struct ProblemFileText {
     bool byteOrderMark = false;
 };
 
-// Reads the bytes in the encoding in which the player reads them: UTF-8 when they are
-// multi-byte UTF-8 throughout, else code page 850. The line end is the file's first.
+// Reads the bytes in the encoding in which the player reads them (EncodingOf). The line end is
+// the file's first.
 ProblemFileText DecodeProblemFile(std::string_view bytes);
 
 // The bytes of the text in its encoding and line end; none when the encoding is code page 850
-// and a character has no place in it, or when the bytes would read as UTF-8 to the player.
+// or Windows-1252 and a character has no place in it, or when the player would read the bytes
+// in another encoding.
 std::optional<std::string> EncodeProblemFile(const ProblemFileText &text);
 
 #endif

@@ -30,6 +30,40 @@ bool HoldsLetterX(const std::u32string &text) {
     return text.find_first_of(U"xX") != std::u32string::npos;
 }
 
+// A letter of a name, folded as the library folds it: small letters to capitals, the accented
+// forms of E to E (the only accented forms of the letters of REP).
+char32_t NameLetter(char32_t c) {
+    if (c >= U'a' && c <= U'z') {
+        return c - U'a' + U'A';
+    }
+    if (std::u32string_view(U"ÈÉÊËèéêë").find(c) != std::u32string_view::npos) {
+        return U'E';
+    }
+    const bool otherLetter =
+        (c >= U'A' && c <= U'Z') || (c >= U'À' && c <= U'ÿ' && c != U'×' && c != U'÷');
+    return otherLetter ? c : 0;
+}
+
+// Whether the text names REP, in any case, as a whole name ("REPAS" and "REP2" are others).
+bool NamesRep(const std::u32string &text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (NameLetter(text[at]) == 0) {
+            ++at;
+            continue;
+        }
+        std::u32string name;
+        for (; at < text.size() &&
+               (NameLetter(text[at]) != 0 || (text[at] >= U'0' && text[at] <= U'9'));
+             ++at) {
+            name += NameLetter(text[at]) != 0 ? NameLetter(text[at]) : text[at];
+        }
+        if (name == U"REP") {
+            return true;
+        }
+    }
+    return false;
+}
+
 LineAnswer Unchanged(const std::u32string &typed, const std::u32string &line) {
     return {LineOutcome::Unchanged, typed, line};
 }
@@ -47,9 +81,9 @@ LineAnswer TooLong(const std::u32string &line) {
 
 } // namespace
 
-CalculationLine::CalculationLine(CalculationLineOptions options, bool radians, uint8_t decimals)
+CalculationLine::CalculationLine(CalculationLineOptions options, AngleUnit angles, uint8_t decimals)
     : options_(options), decimals_(decimals) {
-    MODERADIAN(radians ? 1 : 0);
+    MODERADIAN(angles == AngleUnit::Radians ? 1 : 0);
     formula_ = CREATEFORMULE();
     DefineVariable(kRep, Real6{});
 }
@@ -105,39 +139,78 @@ LineAnswer CalculationLine::Answer(std::u32string_view typed) {
         return TestEquality(typedLine, line.substr(0, equals), line.substr(equals + 1));
     }
     const std::u32string expression = WithoutTrailingBlanks(line.substr(0, equals));
-    if (HoldsLetterX(expression)) {
+    if (HoldsLetterX(InSheetNotation(expression))) {
         return {LineOutcome::CleanedUp, expression, expression};
     }
     return Compute(expression);
 }
 
-// REP takes the value of every computation, also of a failed one (0 when it did not compile).
-// An expression that fails as the library reads it is tried again in the school notation; only
-// when that computes does it count, so no expression that computes today changes.
-LineAnswer CalculationLine::Compute(const std::u32string &expression) {
-    bool error = false;
-    Real6 value = EvaluateExpression(ToLibraryText(expression), error);
-    bool decimalComma = false;
-    if (error) {
-        const CountedString message = errorText_;
-        const bool comma = WritesDecimalComma(expression);
-        const std::u32string school = InLibraryNotation(expression, comma);
-        bool schoolError = true;
-        const Real6 schoolValue =
-            school == expression ? Real6{} : EvaluateExpression(ToLibraryText(school), schoolError);
-        if (schoolError) {
-            errorText_ = message;
-        } else {
-            value = schoolValue;
-            error = false;
-            decimalComma = comma;
+// Every side, in order, up to the first that fails; values holds what the library gave for
+// each side evaluated (0 for the others).
+bool CalculationLine::EvaluateInOrder(const std::vector<std::u32string> &sides,
+                                      std::vector<Real6> &values, std::size_t &failedSide) {
+    values.assign(sides.size(), Real6{});
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        bool error = false;
+        values[i] = EvaluateExpression(ToLibraryText(sides[i]), error);
+        if (error) {
+            failedSide = i;
+            return false;
         }
     }
-    DefineVariable(kRep, value);
-    if (error) {
+    return true;
+}
+
+// The sides as the library reads them; when that fails, in the school notation of the whole
+// line, which counts only when it computes: no line that the library reads changes. When both
+// fail, the first failure's side, message and values stay.
+CalculationLine::Reading CalculationLine::Read(const std::vector<std::u32string> &sides,
+                                               std::vector<Real6> &values) {
+    Reading reading;
+    if (EvaluateInOrder(sides, values, reading.failedSide)) {
+        reading.computed = true;
+        return reading;
+    }
+    const CountedString message = errorText_;
+    const std::vector<Real6> libraryValues = values;
+    std::u32string whole;
+    for (const std::u32string &side : sides) {
+        whole += (whole.empty() ? U"" : U"=") + side;
+    }
+    const bool decimalComma = WritesDecimalComma(whole);
+    std::vector<std::u32string> school;
+    for (const std::u32string &side : sides) {
+        school.push_back(InLibraryNotation(side, decimalComma));
+    }
+    std::size_t schoolFailedSide = 0;
+    if (school != sides && EvaluateInOrder(school, values, schoolFailedSide)) {
+        reading.computed = true;
+        reading.schoolNotation = true;
+        return reading;
+    }
+    errorText_ = message;
+    values = libraryValues;
+    return reading;
+}
+
+// REP takes the value of every computation, also of a failed one (0 when it did not compile).
+// A line that needed the school notation (thousands groups, an x between numbers, a decimal
+// comma, ":"...) answers with a decimal comma unless it writes a point, and so does a line that
+// builds on REP after it.
+LineAnswer CalculationLine::Compute(const std::u32string &expression) {
+    const std::u32string sheet = InSheetNotation(expression);
+    std::vector<Real6> values;
+    const Reading reading = Read({sheet}, values);
+    DefineVariable(kRep, values.front());
+    if (!reading.computed) {
+        repInSchoolNotation_ = false;
         return Failure(expression, FromLibraryText(errorText_));
     }
-    const std::u32string written = Written(value, decimalComma);
+    const bool schoolNotation = reading.schoolNotation || sheet != expression ||
+                                (repInSchoolNotation_ && NamesRep(expression));
+    const bool decimalComma = schoolNotation && expression.find(U'.') == std::u32string::npos;
+    repInSchoolNotation_ = decimalComma;
+    const std::u32string written = ValueText(values.front(), decimalComma);
     return {LineOutcome::Computed, expression + U"=" + written, written};
 }
 
@@ -146,48 +219,22 @@ LineAnswer CalculationLine::Compute(const std::u32string &expression) {
 // reported; a second "=" is never reported, since no side that holds one can compute.
 LineAnswer CalculationLine::TestEquality(const std::u32string &typed, const std::u32string &left,
                                          const std::u32string &right) {
-    Real6 a{};
-    Real6 b{};
-    std::u32string failedSide;
-    if (!EvaluateSides(left, right, a, b, failedSide)) {
-        const CountedString message = errorText_;
-        const bool comma = WritesDecimalComma(left + U"=" + right);
-        const std::u32string schoolLeft = InLibraryNotation(left, comma);
-        const std::u32string schoolRight = InLibraryNotation(right, comma);
-        std::u32string ignored;
-        const bool schoolComputed = (schoolLeft != left || schoolRight != right) &&
-                                    EvaluateSides(schoolLeft, schoolRight, a, b, ignored);
-        if (!schoolComputed) {
-            errorText_ = message;
-            const bool reported =
-                options_.reportFailingSide && right.find(U'=') == std::u32string::npos;
-            return reported ? Failure(failedSide, FromLibraryText(message))
-                            : Unchanged(typed, WithoutTrailingBlanks(typed));
-        }
+    std::vector<Real6> values;
+    const Reading reading = Read({InSheetNotation(left), InSheetNotation(right)}, values);
+    if (!reading.computed) {
+        const bool reported =
+            options_.reportFailingSide && right.find(U'=') == std::u32string::npos;
+        return reported
+                   ? Failure(reading.failedSide == 0 ? left : right, FromLibraryText(errorText_))
+                   : Unchanged(typed, WithoutTrailingBlanks(typed));
     }
-    const long double difference = std::fabs(FormixToLongDouble(a) - FormixToLongDouble(b));
+    const long double difference =
+        std::fabs(FormixToLongDouble(values[0]) - FormixToLongDouble(values[1]));
     const std::u32string mark = difference < kEqualityTolerance ? U"VRAI" : U"FAUX";
     return {LineOutcome::Marked, typed + U" " + mark, mark};
 }
 
-// Both sides, left first; the side that fails first is named.
-bool CalculationLine::EvaluateSides(const std::u32string &left, const std::u32string &right,
-                                    Real6 &a, Real6 &b, std::u32string &failedSide) {
-    bool error = false;
-    a = EvaluateExpression(ToLibraryText(left), error);
-    if (error) {
-        failedSide = left;
-        return false;
-    }
-    b = EvaluateExpression(ToLibraryText(right), error);
-    if (error) {
-        failedSide = right;
-        return false;
-    }
-    return true;
-}
-
-std::u32string CalculationLine::Written(Real6 value, bool decimalComma) const {
+std::u32string CalculationLine::ValueText(Real6 value, bool decimalComma) const {
     std::u32string text = FromLibraryText(FORMATEREAL(value, decimals_));
     if (decimalComma) {
         for (char32_t &c : text) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zolte {
 
@@ -22,7 +23,11 @@ struct CalculationLineOptions {
 };
 
 inline constexpr CalculationLineOptions kSheetLineOptions{};
-inline constexpr CalculationLineOptions kCommandLineOptions{true, true};
+inline constexpr CalculationLineOptions kCommandLineOptions{.computeLineWithoutEquals = true,
+                                                            .reportFailingSide = true};
+
+// The unit in which the library computes angles, for every caller.
+enum class AngleUnit { Degrees, Radians };
 
 // What became of a line.
 enum class LineOutcome {
@@ -47,7 +52,7 @@ class CalculationLine {
   public:
     // Sets the library's angle unit (for every caller of the library), takes a formula and
     // sets REP to 0. Values are written with `decimals` decimals.
-    CalculationLine(CalculationLineOptions options, bool radians, uint8_t decimals = 8);
+    CalculationLine(CalculationLineOptions options, AngleUnit angles, uint8_t decimals = 8);
     ~CalculationLine();
     CalculationLine(const CalculationLine &) = delete;
     CalculationLine &operator=(const CalculationLine &) = delete;
@@ -55,12 +60,8 @@ class CalculationLine {
     // The answer to a line as typed, trailing blanks included.
     LineAnswer Answer(std::u32string_view typed);
 
-    void DefineVariable(const CountedString &name, Real6 value);
-    // Compiles and evaluates text in the formula. On failure error is true, the library's
-    // message is kept in ErrorText(), and the value is what the library gave (0 after a failed
-    // compilation).
-    Real6 EvaluateExpression(const CountedString &text, bool &error);
-    // Evaluates text and gives REP its value, also after a failure.
+    // Evaluates text in the library's notation and gives REP its value, also after a failure:
+    // the computing step of a line alone, which the benchmarks measure.
     Real6 ComputeIntoRep(const CountedString &text, bool &error);
 
     // The formula; 0 when the library's table was full at the creation.
@@ -69,17 +70,33 @@ class CalculationLine {
     const CountedString &ErrorText() const { return errorText_; }
 
   private:
+    // How the sides of a line were read.
+    struct Reading {
+        bool computed = false;
+        bool schoolNotation = false; // computed only once read in the school notation
+        std::size_t failedSide = 0;  // the first side that failed, when not computed
+    };
+
+    void DefineVariable(const CountedString &name, Real6 value);
+    // Compiles and evaluates text in the formula. On failure error is true, the library's
+    // message is kept in ErrorText(), and the value is what the library gave (0 after a failed
+    // compilation).
+    Real6 EvaluateExpression(const CountedString &text, bool &error);
+    bool EvaluateInOrder(const std::vector<std::u32string> &sides, std::vector<Real6> &values,
+                         std::size_t &failedSide);
+    Reading Read(const std::vector<std::u32string> &sides, std::vector<Real6> &values);
     LineAnswer Compute(const std::u32string &expression);
     LineAnswer TestEquality(const std::u32string &typed, const std::u32string &left,
                             const std::u32string &right);
-    bool EvaluateSides(const std::u32string &left, const std::u32string &right, Real6 &a, Real6 &b,
-                       std::u32string &failedSide);
-    std::u32string Written(Real6 value, bool decimalComma) const;
+    std::u32string ValueText(Real6 value, bool decimalComma) const;
 
     CalculationLineOptions options_;
     uint8_t decimals_;
     FormulaHandle formula_ = 0;
     CountedString errorText_{};
+    // REP holds the value of a line written in the school notation, so that a line that builds
+    // on it answers in that notation too.
+    bool repInSchoolNotation_ = false;
 };
 
 } // namespace zolte

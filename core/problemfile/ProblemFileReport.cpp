@@ -14,6 +14,10 @@ namespace {
 
 constexpr char32_t kByteOrderMark = 0xFEFF;
 
+bool IsEightBit(TextEncoding encoding) {
+    return encoding == TextEncoding::CodePage850 || encoding == TextEncoding::Windows1252;
+}
+
 void NoteIfUnshowable(size_t line, char32_t codePoint, std::vector<UnshowableCharacter> &found) {
     uint8_t byte = 0;
     if (!UnicodeToWindows1252(codePoint, byte)) {
@@ -21,8 +25,9 @@ void NoteIfUnshowable(size_t line, char32_t codePoint, std::vector<UnshowableCha
     }
 }
 
-// The characters of the file's own lines, before their conversion, that Windows-1252 lacks.
-// The conversions keep line ends where they are, so these lines are the loader's lines.
+// The characters of the file's own lines, before their conversion, that Windows-1252 lacks; the
+// text of a UTF-16 file is given in UTF-8. The conversions keep line ends where they are, so
+// these lines are the loader's lines.
 std::vector<UnshowableCharacter> UnshowableCharacters(std::string_view text,
                                                       TextEncoding encoding) {
     std::vector<UnshowableCharacter> found;
@@ -32,6 +37,9 @@ std::vector<UnshowableCharacter> UnshowableCharacters(std::string_view text,
             char32_t codePoint = 0;
             if (encoding == TextEncoding::CodePage850) {
                 codePoint = CodePage850ToUnicode(static_cast<uint8_t>(line[pos]));
+                length = 1;
+            } else if (encoding == TextEncoding::Windows1252) {
+                codePoint = Windows1252ToUnicode(static_cast<uint8_t>(line[pos]));
                 length = 1;
             } else if (!DecodeUtf8At(line, pos, codePoint, length)) {
                 break;
@@ -94,15 +102,16 @@ ProblemFileReport ReportProblemFile(const std::string &fileName) {
 ProblemFileReport ReportProblemText(std::string_view bytes) {
     ProblemFileReport report;
     report.opened = true;
-    const std::string_view text = TextBeforeEndOfFile(bytes);
-    report.encoding = EncodingOf(text);
+    report.encoding = EncodingOf(bytes);
+    std::string utf8;
+    const std::string_view text = FileText(bytes, report.encoding, utf8);
     const std::string converted = TextToWindows1252(bytes);
     report.lines = SplitTextLines(converted);
     ForEachTextLine(converted, [&](size_t, std::string_view line) {
         report.lineLengths.push_back(line.size());
     });
     report.unshowable = UnshowableCharacters(text, report.encoding);
-    if (report.encoding == TextEncoding::CodePage850) {
+    if (IsEightBit(report.encoding)) {
         report.invalidUtf8Lines = StrayByteLines(text);
     }
     report.valid = ParseProblemLines(report.lines, report.exercises, &report.layout);

@@ -1,107 +1,230 @@
 #include "AnswerMatch.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstdint>
 
 namespace zolte {
 namespace {
 
+constexpr size_t kThousandsGroup = 3;
+
+uint8_t ByteAt(const std::string &text, size_t index) {
+    return index < text.size() ? static_cast<uint8_t>(text[index]) : 0;
+}
+
 bool IsDigit(const std::string &text, size_t index) {
-    return index < text.size() && text[index] >= '0' && text[index] <= '9';
+    const uint8_t c = ByteAt(text, index);
+    return c >= '0' && c <= '9';
 }
 
-// A comma followed by a digit at index: the decimal part of a number goes on there.
-bool IsDecimalComma(const std::string &text, size_t index) {
-    return index < text.size() && text[index] == ',' && IsDigit(text, index + 1);
+// The blank of a thousands group: a space or a no-break space.
+bool IsGroupBlank(const std::string &text, size_t index) {
+    const uint8_t c = ByteAt(text, index);
+    return c == ' ' || c == 0xA0;
 }
 
-// The part [begin, end) of text neither begins nor ends inside one of its numbers: no digit just
-// before or after it, no decimal part just after it, and, when it begins with a digit, no digit
-// and comma just before it.
-bool StandsAlone(const std::string &text, size_t begin, size_t end) {
-    if (begin > 0 && IsDigit(text, begin - 1)) {
-        return false;
-    }
-    if (begin > 1 && IsDigit(text, begin) && text[begin - 1] == ',' && IsDigit(text, begin - 2)) {
-        return false;
-    }
-    return !IsDigit(text, end) && !IsDecimalComma(text, end);
+bool IsDecimalSeparator(const std::string &text, size_t index) {
+    const uint8_t c = ByteAt(text, index);
+    return (c == ',' || c == '.') && IsDigit(text, index + 1);
 }
 
-// The end of the decimal number that starts at begin (digits, then a comma and digits, or a
-// comma and digits alone), or begin when none starts there.
-size_t NumberEnd(const std::string &text, size_t begin) {
-    size_t end = begin;
-    while (IsDigit(text, end)) {
-        ++end;
-    }
-    if (IsDecimalComma(text, end)) {
-        ++end;
-        while (IsDigit(text, end)) {
-            ++end;
-        }
-    }
-    return end;
+// '-', '+' and the en dash.
+bool IsSign(uint8_t c) {
+    return c == '-' || c == '+' || c == 0x96;
 }
 
-// A decimal number written without the zeros that do not change its value, so that two numbers
-// of the same value read the same: "012,50" and "12,5" both give "12,5", ",5" gives "0,5".
-std::string CanonicalNumber(const std::string &number) {
-    const size_t comma = number.find(',');
-    std::string whole = number.substr(0, comma);
-    std::string fraction = comma == std::string::npos ? std::string() : number.substr(comma + 1);
+bool IsUnitSign(uint8_t c) {
+    return c == 0x80 || c == '%' || c == 0x89 || c == 0xB0 || c == 0xA3 || c == '$' || c == 0xA2 ||
+           c == 0xA5;
+}
+
+// The small letters without accent of a Windows-1252 letter; empty for any other byte.
+std::string FoldedLetter(uint8_t c) {
+    if (c >= 'A' && c <= 'Z') {
+        return std::string(1, static_cast<char>(c - 'A' + 'a'));
+    }
+    if ((c >= 'a' && c <= 'z') || c == 0xB5 || c == 0xB2 || c == 0xB3) {
+        return std::string(1, static_cast<char>(c));
+    }
+    switch (c) {
+    case 0x83:
+        return "f";
+    case 0x8A:
+    case 0x9A:
+        return "s";
+    case 0x8C:
+    case 0x9C:
+        return "oe";
+    case 0x8E:
+    case 0x9E:
+        return "z";
+    case 0x9F:
+    case 0xDD:
+    case 0xFD:
+    case 0xFF:
+        return "y";
+    case 0xAA:
+        return "a";
+    case 0xBA:
+        return "o";
+    case 0xC6:
+    case 0xE6:
+        return "ae";
+    case 0xC7:
+    case 0xE7:
+        return "c";
+    case 0xD0:
+    case 0xF0:
+        return "d";
+    case 0xD1:
+    case 0xF1:
+        return "n";
+    case 0xDE:
+    case 0xFE:
+        return "th";
+    case 0xDF:
+        return "ss";
+    default:
+        break;
+    }
+    // The accented vowels of 0xC0 to 0xFF, capitals then small letters, in the set's order.
+    static const char kVowels[] = "aaaaaa--eeeeiiii--ooooo-ouuuu";
+    if (c >= 0xC0 && c <= 0xDC && kVowels[c - 0xC0] != '-') {
+        return std::string(1, kVowels[c - 0xC0]);
+    }
+    if (c >= 0xE0 && c <= 0xFC && kVowels[c - 0xE0] != '-') {
+        return std::string(1, kVowels[c - 0xE0]);
+    }
+    return {};
+}
+
+// A number's value written without the zeros that do not change it: "-012,50" gives "-12,5",
+// ",5" gives "0,5", "-0" gives "0".
+std::string CanonicalNumber(bool negative, std::string whole, std::string fraction) {
     whole.erase(0, whole.find_first_not_of('0'));
     fraction.erase(fraction.find_last_not_of('0') + 1);
     if (whole.empty()) {
         whole.push_back('0');
     }
-    return fraction.empty() ? whole : whole + ',' + fraction;
+    const bool zero = whole == "0" && fraction.empty();
+    return (negative && !zero ? "-" : "") + whole + (fraction.empty() ? "" : "," + fraction);
 }
 
-// The answer as a canonical number, or nothing when it is not a decimal number as a whole.
-std::optional<std::string> AnswerNumber(const std::string &answer) {
-    if (answer.empty() || NumberEnd(answer, 0) != answer.size()) {
-        return std::nullopt;
+// The digits from at on, with the thousands groups that follow a first run of one to three
+// digits; at moves past them.
+std::string WholeDigits(const std::string &text, size_t &at) {
+    std::string digits;
+    while (IsDigit(text, at)) {
+        digits.push_back(text[at++]);
     }
-    return CanonicalNumber(answer);
+    if (digits.size() > kThousandsGroup) {
+        return digits;
+    }
+    for (;;) {
+        size_t next = at + 1;
+        while (next < at + 1 + kThousandsGroup && IsDigit(text, next)) {
+            ++next;
+        }
+        if (!IsGroupBlank(text, at) || next != at + 1 + kThousandsGroup || IsDigit(text, next)) {
+            return digits;
+        }
+        digits.append(text, at + 1, kThousandsGroup);
+        at = next;
+    }
 }
 
-bool OccursAlone(const std::string &answer, const std::string &expected) {
-    for (size_t at = expected.find(answer); at != std::string::npos;
-         at = expected.find(answer, at + 1)) {
-        if (StandsAlone(expected, at, at + answer.size())) {
-            return true;
-        }
-    }
-    return false;
+// A number starts at a digit, or at a decimal separator that follows no digit.
+bool StartsNumber(const std::string &text, size_t at) {
+    return IsDigit(text, at) ||
+           (IsDecimalSeparator(text, at) && !(at > 0 && IsDigit(text, at - 1)));
 }
 
-bool HoldsNumberOfValue(const std::string &expected, const std::string &canonical) {
-    for (size_t at = 0; at < expected.size();) {
-        const size_t end = NumberEnd(expected, at);
-        if (end == at) {
-            ++at;
-            continue;
+// The number that starts at `at` (StartsNumber), canonical; at moves past it.
+std::string ReadNumber(const std::string &text, size_t &at, bool negative) {
+    const std::string whole = WholeDigits(text, at);
+    std::string fraction;
+    if (IsDecimalSeparator(text, at)) {
+        ++at;
+        while (IsDigit(text, at)) {
+            fraction.push_back(text[at++]);
         }
-        if (StandsAlone(expected, at, end) &&
-            CanonicalNumber(expected.substr(at, end - at)) == canonical) {
-            return true;
-        }
-        at = end;
     }
-    return false;
+    return CanonicalNumber(negative, whole, fraction);
+}
+
+// A sign counts when it stands directly before a number and after no letter or digit: the "-"
+// of "5-3" is no sign of the 3.
+bool IsSignOfNumber(const std::string &text, size_t at) {
+    if (!IsSign(ByteAt(text, at)) || !StartsNumber(text, at + 1)) {
+        return false;
+    }
+    return at == 0 || (!IsDigit(text, at - 1) && FoldedLetter(ByteAt(text, at - 1)).empty());
+}
+
+// The text without its trailing blanks, then without one trailing comma and the blanks before it.
+std::string WithoutTrailingBlanksAndComma(const std::string &text) {
+    std::string trimmed = text.substr(0, text.find_last_not_of(' ') + 1);
+    if (!trimmed.empty() && trimmed.back() == ',') {
+        trimmed.pop_back();
+        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+    }
+    return trimmed;
+}
+
+bool WordsAreAllowed(const AnswerParts &answer, const AnswerParts &expected) {
+    for (size_t i = 0; i < answer.words.size(); ++i) {
+        const bool expectedWord = std::find(expected.words.begin(), expected.words.end(),
+                                            answer.words[i]) != expected.words.end();
+        const bool freeWord = expected.words.empty() && answer.wordAfterNumber[i];
+        if (!expectedWord && !freeWord) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
+AnswerParts ReadAnswerParts(const std::string &text) {
+    AnswerParts parts;
+    size_t at = 0;
+    while (at < text.size()) {
+        const uint8_t c = ByteAt(text, at);
+        if (IsSignOfNumber(text, at)) {
+            ++at;
+            parts.numbers.push_back(ReadNumber(text, at, c != '+'));
+        } else if (StartsNumber(text, at)) {
+            parts.numbers.push_back(ReadNumber(text, at, false));
+        } else if (IsUnitSign(c)) {
+            parts.words.emplace_back(1, static_cast<char>(c));
+            parts.wordAfterNumber.push_back(!parts.numbers.empty());
+            ++at;
+        } else if (!FoldedLetter(c).empty()) {
+            std::string word;
+            for (std::string letter; !(letter = FoldedLetter(ByteAt(text, at))).empty(); ++at) {
+                word += letter;
+            }
+            parts.words.push_back(word);
+            parts.wordAfterNumber.push_back(!parts.numbers.empty());
+        } else {
+            ++at;
+        }
+    }
+    return parts;
+}
+
 bool MatchesExpectedAnswer(const std::string &answer, const std::string &expected) {
-    if (answer.empty()) {
+    const std::string typed = WithoutTrailingBlanksAndComma(answer);
+    if (typed.empty()) {
         return false;
     }
-    if (OccursAlone(answer, expected)) {
-        return true;
+    const AnswerParts expectedParts = ReadAnswerParts(expected);
+    if (expectedParts.numbers.empty()) {
+        return expected.find(typed) != std::string::npos;
     }
-    const std::optional<std::string> number = AnswerNumber(answer);
-    return number && HoldsNumberOfValue(expected, *number);
+    const AnswerParts typedParts = ReadAnswerParts(typed);
+    return typedParts.numbers == expectedParts.numbers &&
+           WordsAreAllowed(typedParts, expectedParts);
 }
 
 } // namespace zolte

@@ -37,6 +37,13 @@ std::string NormalisedAnswer(const std::string &answer) {
     return normalised;
 }
 
+// The refusal of a problem file, with the file's name on a second line. File names come from
+// the system in UTF-8; the messages hold Windows-1252.
+std::string RefusedFileMessage(const std::string &fileName) {
+    const std::string name = IsMultiByteUtf8(fileName) ? Utf8ToWindows1252(fileName) : fileName;
+    return std::string(kBadProblemFile) + '\r' + name;
+}
+
 std::string EndOfSeriesMessage(int16_t score) {
     const std::string number = std::to_string(score);
     if (score >= kSuccessScore) {
@@ -78,7 +85,7 @@ bool Series::LoadProblemFile(const std::string &fileName) {
     problemFileName_ = fileName;
     zolte::ExerciseSet loaded;
     if (!ReadProblemFile(fileName, loaded)) {
-        view_.ShowInformation(kBadProblemFile);
+        view_.ShowInformation(RefusedFileMessage(fileName));
         view_.EndProgram();
         return false;
     }
@@ -89,9 +96,7 @@ bool Series::LoadProblemFile(const std::string &fileName) {
 bool Series::ReplaceProblemFile(const std::string &fileName) {
     zolte::ExerciseSet loaded;
     if (!ReadProblemFile(fileName, loaded)) {
-        // File names come from the system in UTF-8; the messages hold Windows-1252.
-        const std::string name = IsMultiByteUtf8(fileName) ? Utf8ToWindows1252(fileName) : fileName;
-        view_.ShowInformation(std::string(kBadProblemFile) + '\r' + name);
+        view_.ShowInformation(RefusedFileMessage(fileName));
         return false;
     }
     FreeExerciseSet();

@@ -43,8 +43,9 @@ class Series {
 
     // Frees the current set, resets the gauge to 0, clears the calculation sheet, reads the
     // file and, when it is a valid problem file, draws a new play order and shows its first
-    // exercise. Otherwise shows "Fichier de données absent ou non valide.", then ends the
-    // program through the view, and returns false with no set in force. Neither empties the
+    // exercise. Otherwise shows "Fichier de données absent ou non valide." with the file's name
+    // on a second line, then ends the program through the view, and returns false with no set
+    // in force. Neither empties the
     // answer box nor moves the focus.
     bool LoadProblemFile(const std::string &fileName);
 

@@ -1,5 +1,6 @@
 #include "SpokenStatement.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -25,6 +26,31 @@ constexpr std::array<SpokenUnit, 7> kSpokenUnits = {{
     {"min", "minute", "minutes"},
     {"h", "heure", "heures"},
 }};
+
+// How a fraction is said in class: the numerator, then the denominator's word, singular after
+// 0 or 1 ("un quart", "trois quarts"); another denominator is said after "sur".
+struct SpokenDenominator {
+    std::string_view written;
+    std::string_view singular;
+    std::string_view plural;
+};
+
+constexpr std::array<SpokenDenominator, 11> kSpokenDenominators = {{
+    {"2", "demi", "demis"},
+    {"3", "tiers", "tiers"},
+    {"4", "quart", "quarts"},
+    {"5", "cinqui\xE8me", "cinqui\xE8mes"},
+    {"6", "sixi\xE8me", "sixi\xE8mes"},
+    {"7", "septi\xE8me", "septi\xE8mes"},
+    {"8", "huiti\xE8me", "huiti\xE8mes"},
+    {"9", "neuvi\xE8me", "neuvi\xE8mes"},
+    {"10", "dixi\xE8me", "dixi\xE8mes"},
+    {"100", "centi\xE8me", "centi\xE8mes"},
+    {"1000", "milli\xE8me", "milli\xE8mes"},
+}};
+
+constexpr std::string_view kOver = "sur";
+constexpr size_t kThousandsGroup = 3;
 
 constexpr std::string_view kDecimalComma = "virgule";
 constexpr std::string_view kZero = "z\xE9ro";
@@ -105,11 +131,16 @@ class SpokenWriter {
     }
 
   private:
-    // number: digits [ "," digits ]; the fraction's leading zeros are read one by one.
+    // number: whole [ "," digits | "/" whole ]; a decimal part's leading zeros are read one by
+    // one, a fraction as it is said in class.
     void WriteNumber() {
         const size_t start = pos_;
-        SkipDigits();
-        const std::string_view whole = text_.substr(start, pos_ - start);
+        const std::string whole = ReadWhole();
+        if (IsFractionAt(start)) {
+            ++pos_;
+            WriteFractionOf(whole, ReadWhole());
+            return;
+        }
         spoken_ += whole;
         belowTwo_ = WholePartBelowTwo(whole);
         if (pos_ + 1 < text_.size() && text_[pos_] == ',' && IsDigit(text_[pos_ + 1])) {
@@ -119,6 +150,73 @@ class SpokenWriter {
             WriteFraction(text_.substr(fraction, pos_ - fraction));
         }
         afterAmount_ = true;
+    }
+
+    // whole: digits, and after one to three of them the thousands groups of a blank and three
+    // digits, read as one number ("100 000" is "cent mille", not "cent" then "z\xE9ro").
+    std::string ReadWhole() {
+        const size_t start = pos_;
+        SkipDigits();
+        std::string digits(text_.substr(start, pos_ - start));
+        if (digits.size() <= kThousandsGroup) {
+            while (IsThousandsGroupAt(pos_)) {
+                digits += text_.substr(pos_ + 1, kThousandsGroup);
+                pos_ += 1 + kThousandsGroup;
+            }
+        }
+        return digits;
+    }
+
+    bool IsThousandsGroupAt(size_t at) const {
+        const size_t end = at + 1 + kThousandsGroup;
+        if (end > text_.size() || (text_[at] != ' ' && static_cast<uint8_t>(text_[at]) != 0xA0)) {
+            return false;
+        }
+        for (size_t i = at + 1; i < end; ++i) {
+            if (!IsDigit(text_[i])) {
+                return false;
+            }
+        }
+        return end == text_.size() || !IsDigit(text_[end]);
+    }
+
+    // A fraction: the whole number read from start, directly followed by "/" and a whole number
+    // without a leading zero; not a part of a date or of a longer chain ("12/05/2024").
+    bool IsFractionAt(size_t start) const {
+        if (pos_ + 1 >= text_.size() || text_[pos_] != '/' || !IsDigit(text_[pos_ + 1]) ||
+            text_[pos_ + 1] == '0') {
+            return false;
+        }
+        if (start >= 2 && text_[start - 1] == '/' && IsDigit(text_[start - 2])) {
+            return false;
+        }
+        size_t end = pos_ + 1;
+        while (end < text_.size() && IsDigit(text_[end])) {
+            ++end;
+        }
+        const bool followedByNumber = end + 1 < text_.size() &&
+                                      (text_[end] == '/' || text_[end] == ',') &&
+                                      IsDigit(text_[end + 1]);
+        return !followedByNumber;
+    }
+
+    void WriteFractionOf(const std::string &numerator, const std::string &denominator) {
+        spoken_ += numerator;
+        Separate();
+        const bool singular = WholePartBelowTwo(numerator);
+        const auto found =
+            std::find_if(kSpokenDenominators.begin(), kSpokenDenominators.end(),
+                         [&](const SpokenDenominator &d) { return d.written == denominator; });
+        if (found != kSpokenDenominators.end()) {
+            spoken_ += singular ? found->singular : found->plural;
+        } else {
+            spoken_ += kOver;
+            spoken_ += ' ';
+            spoken_ += denominator;
+        }
+        // A unit after a fraction takes its number from the fraction's value ("3/4 h": "heure").
+        afterAmount_ = true;
+        belowTwo_ = FractionBelowTwo(numerator, denominator);
     }
 
     void WriteFraction(std::string_view digits) {
@@ -179,6 +277,15 @@ class SpokenWriter {
         if (!spoken_.empty() && !IsBlank(spoken_.back())) {
             spoken_ += ' ';
         }
+    }
+
+    // Whether numerator / denominator < 2; digits too many to compare count as two or more.
+    static bool FractionBelowTwo(const std::string &numerator, const std::string &denominator) {
+        constexpr size_t kMaxDigits = 18;
+        if (numerator.size() > kMaxDigits || denominator.size() > kMaxDigits) {
+            return false;
+        }
+        return std::stoull(numerator) < 2 * std::stoull(denominator);
     }
 
     static bool WholePartBelowTwo(std::string_view digits) {

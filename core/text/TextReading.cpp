@@ -1,6 +1,8 @@
 #include "TextReading.h"
 
 #include "CodePage850.h"
+#include "EightBitEncoding.h"
+#include "Utf16Text.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -71,14 +73,55 @@ std::string_view TextBeforeEndOfFile(std::string_view bytes) {
     return bytes.substr(0, bytes.find(kEndOfFile));
 }
 
-TextEncoding EncodingOf(std::string_view text) {
-    return IsMultiByteUtf8(text) ? TextEncoding::Utf8 : TextEncoding::CodePage850;
+std::string TextEncodingName(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::CodePage850:
+        return "page de code 850";
+    case TextEncoding::Windows1252:
+        return "Windows-1252";
+    case TextEncoding::Utf8:
+        return "UTF-8";
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian:
+        return "UTF-16";
+    }
+    return {};
+}
+
+// The Ctrl-Z of a UTF-16 file is a character like another, two bytes of which one is 0x1A: it
+// is looked for once the text is decoded, as the Ctrl-Z of the others is looked for in the bytes.
+TextEncoding EncodingOf(std::string_view bytes) {
+    if (StartsWithUtf16ByteOrderMark(bytes)) {
+        return bytes.starts_with("\xFF\xFE") ? TextEncoding::Utf16LittleEndian
+                                             : TextEncoding::Utf16BigEndian;
+    }
+    const std::string_view text = TextBeforeEndOfFile(bytes);
+    if (IsMultiByteUtf8(text)) {
+        return TextEncoding::Utf8;
+    }
+    return ReadsBetterInWindows1252(text) ? TextEncoding::Windows1252 : TextEncoding::CodePage850;
+}
+
+std::string_view FileText(std::string_view bytes, TextEncoding encoding, std::string &utf8) {
+    if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
+        utf8 = Utf16ToUtf8(bytes);
+        return TextBeforeEndOfFile(utf8);
+    }
+    return TextBeforeEndOfFile(bytes);
 }
 
 std::string TextToWindows1252(std::string_view bytes) {
-    const std::string_view text = TextBeforeEndOfFile(bytes);
-    return EncodingOf(text) == TextEncoding::Utf8 ? Utf8ToWindows1252(text)
-                                                  : CodePage850TextToWindows1252(text);
+    const TextEncoding encoding = EncodingOf(bytes);
+    std::string utf8;
+    const std::string_view text = FileText(bytes, encoding, utf8);
+    switch (encoding) {
+    case TextEncoding::CodePage850:
+        return CodePage850TextToWindows1252(text);
+    case TextEncoding::Windows1252:
+        return std::string(text);
+    default:
+        return Utf8ToWindows1252(text);
+    }
 }
 
 void ForEachTextLine(std::string_view text,

@@ -17,7 +17,11 @@ inline constexpr size_t kMaxLineLength = 255;
 inline constexpr size_t kMaxProblemFileSize = size_t{16} << 20;
 
 // The character sets in which a problem file may be written.
-enum class TextEncoding { CodePage850, Utf8 };
+enum class TextEncoding { CodePage850, Windows1252, Utf8, Utf16LittleEndian, Utf16BigEndian };
+
+// The name of the character set for the teacher, in French (UTF-8): "page de code 850",
+// "Windows-1252", "UTF-8", "UTF-16".
+std::string TextEncodingName(TextEncoding encoding);
 
 enum class FileReading {
     Read,
@@ -31,12 +35,18 @@ FileReading ReadFileBytes(const std::string &path, size_t maxSize, std::string &
 // The bytes of a file up to its first Ctrl-Z (byte 26), or all of them.
 std::string_view TextBeforeEndOfFile(std::string_view bytes);
 
-// How a file's text is read: as UTF-8 when it is multi-byte UTF-8 throughout, else as code
-// page 850.
-TextEncoding EncodingOf(std::string_view text);
+// How a file's bytes are read: as UTF-16 when they begin with its byte order mark; else, for
+// the bytes up to the first Ctrl-Z, as UTF-8 when they are multi-byte UTF-8 throughout, as
+// Windows-1252 when they read as French better in it than in code page 850
+// (ReadsBetterInWindows1252), else as code page 850.
+TextEncoding EncodingOf(std::string_view bytes);
 
-// The text of a file's bytes in Windows-1252: the bytes up to the first Ctrl-Z, read in the
-// encoding of that text.
+// The text of a file's bytes up to its first Ctrl-Z, in the file's own encoding, except that a
+// UTF-16 file's text is given in UTF-8, without its byte order mark.
+std::string_view FileText(std::string_view bytes, TextEncoding encoding, std::string &utf8);
+
+// The text of a file's bytes in Windows-1252: the text up to the first Ctrl-Z, read in the
+// file's encoding (EncodingOf).
 std::string TextToWindows1252(std::string_view bytes);
 
 // Calls visit(lineNumber, line) for each line of the text, numbered from 1 and split as

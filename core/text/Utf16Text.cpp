@@ -53,4 +53,23 @@ std::string Utf16ToUtf8(std::string_view bytes) {
     return utf8;
 }
 
+std::string EncodeUtf16(std::u32string_view text, bool littleEndian) {
+    std::string bytes(littleEndian ? kLittleEndianMark : kBigEndianMark);
+    const auto appendUnit = [&](char32_t unit) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    };
+    for (const char32_t c : text) {
+        if (c >= 0x10000) {
+            appendUnit(0xD800 + ((c - 0x10000) >> 10));
+            appendUnit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            appendUnit(c);
+        }
+    }
+    return bytes;
+}
+
 } // namespace zolte

@@ -16,6 +16,9 @@ bool StartsWithUtf16ByteOrderMark(std::string_view bytes);
 // visible as one unreadable character.
 std::string Utf16ToUtf8(std::string_view bytes);
 
+// The UTF-16 bytes of the code points, their byte order mark first.
+std::string EncodeUtf16(std::u32string_view text, bool littleEndian);
+
 } // namespace zolte
 
 #endif

@@ -62,7 +62,11 @@ const LineRow kLineRows[] = {
      true,
      "0"},
     {"LoneEquals", {}, "=", " !! Pas de calcul à faire.", " !! Pas de calcul à faire.", true, "0"},
-    {"LetterXCleanedUp", {"5="}, "3 x 4 =", "3 x 4", "3 x 4", false, "5"},
+    {"TimesXBetweenNumbers", {"5="}, "3 x 4 =", "3 x 4=12", "12", false, "12"},
+    {"TimesXWithoutBlanks", {}, "3x4=", "3x4=12", "12", false, "12"},
+    {"CapitalTimesXAfterADecimal", {}, "12,5 X 2=", "12,5 X 2=25", "25", false, "25"},
+    {"UnknownXBeforeASign", {"5="}, "2x+1=", "2x+1", "2x+1", false, "5"},
+    {"UnknownXAfterAProduct", {"5="}, "2x3x=", "2x3x", "2x3x", false, "5"},
     {"CapitalXInName", {"5="}, "EXP(1) =", "EXP(1)", "EXP(1)", false, "5"},
     {"EqualityTrue", {"5="}, "2+2=4", "2+2=4 VRAI", "VRAI", false, "5"},
     {"EqualityFalse", {}, "2+2=5", "2+2=5 FAUX", "FAUX", false, "0"},
@@ -78,14 +82,14 @@ const LineRow kLineRows[] = {
     {"EmptyLine", {}, "", "", "", false, "0"},
     {"Blanks", {}, "   ", "   ", "", false, "0"},
     // French school notation, only where the library's notation fails.
-    {"DecimalComma", {}, "2,35+1,40=", "2,35+1,40=3,75", "3,75", false, "3.75"},
+    {"DecimalComma", {}, "2,35+1,40=", "2,35+1,40=3,75", "3,75", false, "3,75"},
     {"DecimalCommaInScientific",
      {},
      "10^12,5=",
      "10^12,5= 3,1622776602E+12",
      " 3,1622776602E+12",
      false,
-     " 3.1622776602E+12"},
+     " 3,1622776602E+12"},
     {"DecimalCommaEquality", {}, "2,5*2=5,0", "2,5*2=5,0 VRAI", "VRAI", false, "0"},
     {"ColonDivides", {}, "84:7=", "84:7=12", "12", false, "12"},
     {"DivisionSignDivides", {}, "84÷7=", "84÷7=12", "12", false, "12"},
@@ -113,7 +117,40 @@ const LineRow kLineRows[] = {
      true,
      "0"},
     {"LetterXBeforeNotation", {"5="}, "3×x=", "3×x", "3×x", false, "5"},
-    {"RepKeepsSchoolValue", {"2,5*2="}, "REP+0,5=", "REP+0,5=5,5", "5,5", false, "5.5"},
+    {"RepKeepsSchoolValue", {"2,5*2="}, "REP+0,5=", "REP+0,5=5,5", "5,5", false, "5,5"},
+    {"ColonAnswersWithAComma", {}, "10:4=", "10:4=2,5", "2,5", false, "2,5"},
+    {"ColonOddHalf", {}, "15:2=", "15:2=7,5", "7,5", false, "7,5"},
+    {"RepAfterASchoolLine", {"10:4="}, "REP/4=", "REP/4=0,625", "0,625", false, "0,625"},
+    {"RepAfterALibraryLine", {"10/4="}, "REP/4=", "REP/4=0.625", "0.625", false, "0.625"},
+    {"PointAfterASchoolLine", {"10:4="}, "REP+0.25=", "REP+0.25=2.75", "2.75", false, "2.75"},
+    {"LineWithoutRepAfterASchoolLine", {"10:4="}, "1/8=", "1/8=0.125", "0.125", false, "0.125"},
+    {"EnDashIsMinus", {}, "7,5–2=", "7,5–2=5,5", "5,5", false, "5,5"},
+    {"MinusSignIsMinus", {}, "7−2,5=", "7−2,5=4,5", "4,5", false, "4,5"},
+    {"MinusSignBeforeANumber", {}, "−3:2=", "−3:2=-1,5", "-1,5", false, "-1,5"},
+    {"MinusSignEquality", {}, "2−3=−1", "2−3=−1 VRAI", "VRAI", false, "0"},
+    // Thousands written the French way are one number.
+    {"ThousandsGroup", {}, "1 000+1=", "1 000+1=1001", "1001", false, "1001"},
+    {"ThousandsWithBlanksAround", {}, "2 500 + 500 =", "2 500 + 500=3000", "3000", false, "3000"},
+    {"ThousandsWithADecimalComma",
+     {},
+     "12 500,5=",
+     "12 500,5=12500,5",
+     "12500,5",
+     false,
+     "12500,5"},
+    {"MillionInGroups", {}, "1 000 000/8=", "1 000 000/8=125000", "125000", false, "125000"},
+    {"ThousandsDivisionAnswersWithAComma",
+     {},
+     "1 000/3=",
+     "1 000/3=333,33333333",
+     "333,33333333",
+     false,
+     "333,33333333"},
+    {"ThousandsEquality", {}, "1 000=1000", "1 000=1000 VRAI", "VRAI", false, "0"},
+    {"ImplicitProductKept", {}, "7 8=", "7 8=56", "56", false, "56"},
+    {"FourDigitsAreNoGroup", {}, "1500 000=", "1500 000=0", "0", false, "0"},
+    {"TwoDigitsAreNoGroup", {}, "1 00=", "1 00=0", "0", false, "0"},
+    {"GroupAfterADecimalIsAProduct", {}, "1.5 000=", "1.5 000=0", "0", false, "0"},
     // Lines the library cannot read whole.
     {"TooLong",
      {"5="},
@@ -147,7 +184,7 @@ class CalculationLineTest : public testing::TestWithParam<LineRow> {
 
 TEST_P(CalculationLineTest, SheetWritesBack) {
     const LineRow &row = GetParam();
-    CalculationLine line(kSheetLineOptions, false);
+    CalculationLine line(kSheetLineOptions, AngleUnit::Degrees);
     std::string rep;
     const LineAnswer answer = AnswerRow(line, row, rep);
     EXPECT_EQ(Utf8(answer.line), row.sheetLine);
@@ -157,7 +194,7 @@ TEST_P(CalculationLineTest, SheetWritesBack) {
 
 TEST_P(CalculationLineTest, CommandAnswers) {
     const LineRow &row = GetParam();
-    CalculationLine line(kCommandLineOptions, false);
+    CalculationLine line(kCommandLineOptions, AngleUnit::Degrees);
     std::string rep;
     const LineAnswer answer = AnswerRow(line, row, rep);
     EXPECT_EQ(Utf8(answer.answer), row.commandAnswer);
@@ -170,16 +207,16 @@ INSTANTIATE_TEST_SUITE_P(Lines, CalculationLineTest, testing::ValuesIn(kLineRows
 
 TEST(CalculationLineAngles, DegreesOrRadians) {
     {
-        CalculationLine degrees(kSheetLineOptions, false);
+        CalculationLine degrees(kSheetLineOptions, AngleUnit::Degrees);
         EXPECT_EQ(Utf8(degrees.Answer(U"SIN(30)=").line), "SIN(30)=0.5");
     }
-    CalculationLine radians(kCommandLineOptions, true, 3);
+    CalculationLine radians(kCommandLineOptions, AngleUnit::Radians, 3);
     EXPECT_EQ(Utf8(radians.Answer(U"SIN(30)=").answer), "-0.988");
     MODERADIAN(0);
 }
 
 TEST(CalculationLineFormula, FailureMessageIsKept) {
-    CalculationLine line(kSheetLineOptions, false);
+    CalculationLine line(kSheetLineOptions, AngleUnit::Degrees);
     ASSERT_NE(line.Formula(), 0);
     line.Answer(U"2=1/0");
     EXPECT_EQ(FromLibraryText(line.ErrorText()), U"Division par zéro.");

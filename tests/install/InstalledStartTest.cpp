@@ -123,8 +123,11 @@ TEST_P(InstalledStartTest, FindsTheDefaultProblemFile) {
 
     EXPECT_EQ(services_.dialogs, row.dialogs);
     if (!row.loaded) {
-        EXPECT_EQ(services_.informations,
-                  QStringList{QStringLiteral("Fichier de données absent ou non valide.")});
+        // The file that was looked for last is the one named.
+        EXPECT_EQ(
+            services_.informations,
+            QStringList{QStringLiteral("Fichier de données absent ou non valide.\nexocalc.dat")})
+            << services_.informations.join('|').toStdString();
         EXPECT_EQ(services_.programEnds, 1);
         EXPECT_FALSE(form_->Series().HasExerciseSet());
         return;

@@ -4,6 +4,7 @@
 #include "HostileEntry.h"
 #include "ProblemFileText.h"
 #include "TempFolder.h"
+#include "Utf16Bytes.h"
 #include "WriteStep.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +320,12 @@ const TextCase kTextCases[] = {
     {"Utf8WithByteOrderMark", "\xEF\xBB\xBF#\xC3\xA9\r\n", zolte::TextEncoding::Utf8,
      "#\xC3\xA9\n"},
     {"AsciiWithLoneCr", "#A\r1\r", zolte::TextEncoding::CodePage850, "#A\n1\n"},
+    {"Windows1252WithCrLf", "#Th\xE8me\r\n\xE9t\xE9 \x80\r\n", zolte::TextEncoding::Windows1252,
+     "#Th\xC3\xA8me\n\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\n"},
+    {"Utf16LittleEndian", zolte::test::Utf16(u"#Th\u00E8me\r\n12\r\n", true),
+     zolte::TextEncoding::Utf16LittleEndian, "#Th\xC3\xA8me\n12\n"},
+    {"Utf16BigEndian", zolte::test::Utf16(u"#\u20AC\n1\n", false),
+     zolte::TextEncoding::Utf16BigEndian, "#\xE2\x82\xAC\n1\n"},
 };
 
 class ProblemFileTextTest : public testing::TestWithParam<TextCase> {};
@@ -343,6 +350,21 @@ TEST(ProblemFileTextTest, CodePage850RefusesWhatItCannotHoldOrWhatWouldReadAsUtf
     EXPECT_FALSE(EncodeProblemFile(text));
     text.utf8 = "\xC3\xA9t\xC3\xA9";
     EXPECT_EQ(EncodeProblemFile(text), "\x82t\x82");
+}
+
+TEST(ProblemFileTextTest, Windows1252RefusesWhatItCannotHoldOrWhatWouldReadAsCodePage850) {
+    ProblemFileText text;
+    text.encoding = zolte::TextEncoding::Windows1252;
+    text.utf8 = "\xE2\x95\x94"; // a frame's corner
+    EXPECT_FALSE(EncodeProblemFile(text));
+    // "a…b" is the bytes 61 85 62, which the player reads as "aàb" in code page 850.
+    text.utf8 = "a\xE2\x80\xA6"
+                "b";
+    EXPECT_FALSE(EncodeProblemFile(text));
+    text.utf8 = "\xC3\xA9t\xC3\xA9";
+    EXPECT_EQ(EncodeProblemFile(text), "\xE9t\xE9");
+    text.utf8 = "12 billes";
+    EXPECT_EQ(EncodeProblemFile(text), "12 billes");
 }
 
 } // namespace

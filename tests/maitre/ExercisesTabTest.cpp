@@ -3,6 +3,7 @@
 #include "ExercisesTab.h"
 #include "ProblemFileHighlighter.h"
 #include "TeacherWindowFixture.h"
+#include "Utf16Bytes.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -88,10 +89,20 @@ TEST_F(TeacherWindowTest, FindingAppearsAndGoesAsTheTeacherTypes) {
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
     EXPECT_TRUE(Findings(window).isEmpty()) << Findings(window).join('\n').toStdString();
 
-    ReplaceLine(Editor(window), 2, QStringLiteral("12.5"));
+    ReplaceLine(Editor(window), 2, QStringLiteral("12 ‰"));
     ASSERT_EQ(Findings(window).size(), 1);
     EXPECT_TRUE(Findings(window)[0].startsWith(
-        QStringLiteral("ligne 2 : avertissement : la réponse attendue « 12.5 » contient un point")))
+        QStringLiteral("ligne 2 : avertissement : la réponse attendue « 12 ‰ » contient « ‰ », "
+                       "qu'un clavier français n'a pas")))
+        << Findings(window)[0].toStdString();
+
+    // A decimal point is no finding: the answer rule reads it as the comma.
+    ReplaceLine(Editor(window), 2, QStringLiteral("12.5"));
+    EXPECT_TRUE(Findings(window).isEmpty()) << Findings(window).join('\n').toStdString();
+
+    ReplaceLine(Editor(window), 2, QStringLiteral("12 billes rouges et bleues"));
+    ASSERT_EQ(Findings(window).size(), 1);
+    EXPECT_TRUE(Findings(window)[0].contains(QStringLiteral("a 26 caractères")))
         << Findings(window)[0].toStdString();
 
     ReplaceLine(Editor(window), 2, QStringLiteral("12,5"));
@@ -169,6 +180,49 @@ TEST_F(TeacherWindowTest, CodePage850FileStaysCodePage850WithItsBackup) {
     EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::CodePage850);
     EXPECT_EQ(Editor(window)->document()->findBlockByNumber(1).text(), QStringLiteral("12 billes"));
 }
+
+// Files as Notepad saves them: read in their own encoding, named beside the file's name, and
+// written back in it.
+struct NotepadFile {
+    const char *name;
+    std::string bytes;
+    zolte::TextEncoding encoding;
+    QString shownEncoding;
+    std::string savedAfterEdit;
+    friend void PrintTo(const NotepadFile &row, std::ostream *os) { *os << row.name; }
+};
+
+class NotepadFileTest : public TeacherWindowTest,
+                        public testing::WithParamInterface<NotepadFile> {};
+
+TEST_P(NotepadFileTest, KeepsItsEncoding) {
+    const NotepadFile &row = GetParam();
+    const std::string path = folder_.Write("exo.dat", row.bytes);
+    TeacherWindow &window = Open();
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    EXPECT_EQ(window.Exercises().Encoding(), row.encoding);
+    EXPECT_TRUE(Find<QLabel>(window, "fileLabel")->text().contains(row.shownEncoding))
+        << Find<QLabel>(window, "fileLabel")->text().toStdString();
+    EXPECT_TRUE(Editor(window)->toPlainText().contains(QStringLiteral("Léa achète")));
+    ReplaceLine(Editor(window), 2, QStringLiteral("2,35 €"));
+    EXPECT_TRUE(window.Exercises().Save());
+    EXPECT_TRUE(services_.questions.isEmpty());
+    EXPECT_EQ(ReadBytes(path), row.savedAfterEdit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotepadFileTest,
+    testing::Values(
+        NotepadFile{"Windows1252",
+                    "#Achats\r\n2,35\r\nL\xE9"
+                    "a ach\xE8te un cahier.\r\n",
+                    zolte::TextEncoding::Windows1252, QStringLiteral("(Windows-1252)"),
+                    "#Achats\r\n2,35 \x80\r\nL\xE9"
+                    "a ach\xE8te un cahier.\r\n"},
+        NotepadFile{"Utf16", zolte::test::Utf16(u"#Achats\r\n2,35\r\nL\u00E9a ach\u00E8te.", true),
+                    zolte::TextEncoding::Utf16LittleEndian, QStringLiteral("(UTF-16)"),
+                    zolte::test::Utf16(u"#Achats\r\n2,35 \u20AC\r\nL\u00E9a ach\u00E8te.", true)}),
+    [](const auto &row) { return std::string(row.param.name); });
 
 struct Utf8Question {
     const char *name;

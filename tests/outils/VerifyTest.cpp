@@ -2,6 +2,7 @@
 // statuses and the preview.
 #include "OutilsTestSupport.h"
 #include "StatementArea.h"
+#include "Utf16Bytes.h"
 
 namespace outils::test {
 namespace {
@@ -60,13 +61,57 @@ const VerifyCase kVerifyCases[] = {
      0,
      {"F:1: avertissement : exercice sans réponse attendue : ZOLTE le laisse de côté",
       "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
-    {"AnswerWithAPoint",
+    // The answer rule reads a point between digits as a decimal point.
+    {"DecimalPointInTheAnswer",
      "#Monnaie\r\n\r\n7.50 F\r\nCombien ?\r\n",
      0,
-     {"F:3: avertissement : la réponse attendue « 7.50 F » contient un point ; ZOLTE change en "
+     {"F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"AnswerWithAPoint",
+     "#Politesse\r\nM. Dupont\r\nQui est-ce ?\r\n",
+     0,
+     {"F:2: avertissement : la réponse attendue « M. Dupont » contient un point ; ZOLTE change en "
       "virgules les points de l'élève, la réponse entière ne peut donc pas être trouvée : "
-      "écrivez « 7,50 F »",
+      "écrivez « M, Dupont »",
       "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"AnswerLongerThanTheBox",
+     "#Partages\r\n12 billes rouges et bleues\r\nCombien ?\r\n",
+     0,
+     {"F:2: avertissement : la réponse attendue « 12 billes rouges et bleues » a 26 caractères ; "
+      "la case de réponse de ZOLTE en prend 20 au plus : l'élève ne pourra pas la taper en "
+      "entier",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"AnswerWithASignOffTheKeyboard",
+     "\xEF\xBB\xBF#Pentes\r\n12 \xE2\x80\xB0\r\nQuelle pente ?\r\n",
+     0,
+     {"F:2: avertissement : la réponse attendue « 12 ‰ » contient « ‰ », qu'un clavier français "
+      "n'a pas : l'élève ne pourra pas le taper",
+      "F : lu en UTF-8, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"LigatureInAWordAnswer",
+     "\xEF\xBB\xBF#Mots\r\n\xC5\x93uf\r\nQuel mot ?\r\n",
+     0,
+     {"F:2: avertissement : la réponse attendue « œuf » contient « œ », qu'un clavier français "
+      "n'a pas : l'élève ne pourra pas le taper",
+      "F : lu en UTF-8, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"LigatureAfterANumber",
+     "\xEF\xBB\xBF#Mots\r\n6 \xC5\x93ufs\r\nCombien ?\r\n",
+     0,
+     {"F : lu en UTF-8, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    // The French text tells the two eight-bit sets apart.
+    {"Windows1252File",
+     "#G\xE9om\xE9trie\r\n12\r\nL\xE9"
+     "a ach\xE8te un cahier \xE0 2,35 \x80.\r\n",
+     0,
+     {"F : lu en Windows-1252, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"CodePage850File",
+     "#G\x82om\x82trie\r\n12\r\nL\x82"
+     "a ach\x8Ate un cahier \x85 2,35 F.\r\n",
+     0,
+     {"F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"Utf16File",
+     zolte::test::Utf16(
+         u"#G\u00E9om\u00E9trie\r\n12\r\nL\u00E9a ach\u00E8te \u00E0 2,35 \u20AC.\r\n", true),
+     0,
+     {"F : lu en UTF-16, 1 exercice ; une série en joue 1, à 100 points chacun"}},
     {"AnswerWithLeadingBlanks",
      "#Partages\r\n  12\r\nCombien ?\r\n",
      0,
@@ -122,8 +167,16 @@ const VerifyCase kVerifyCases[] = {
      0,
      {"F : lu en page de code 850, 11 exercices ; une série en joue 10, à 10 points chacun"}},
     // One stray byte in a UTF-8 file: the player reads the whole file in code page 850.
+    // Its Windows-1252 "é" makes the player read the whole file in Windows-1252.
     {"Utf8WithAStrayByte",
      "#Partages\r\n12\r\nL'\xC3\xA9l\xC3\xA8ve re\xC3\xA7oit \xC3\xA0 peu pr\xE9s 12 billes.\r\n",
+     0,
+     {"F: avertissement : le fichier est en UTF-8, sauf des octets qui n'en sont pas à la ligne "
+      "3 ; ZOLTE le lit donc en Windows-1252, et ses lettres accentuées seront fausses : "
+      "corrigez ces octets",
+      "F : lu en Windows-1252, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"Utf8WithAStrayCodePage850Byte",
+     "#Partages\r\n12\r\nL'\xC3\xA9l\xC3\xA8ve re\xC3\xA7oit \xC3\xA0 peu pr\x8As 12 billes.\r\n",
      0,
      {"F: avertissement : le fichier est en UTF-8, sauf des octets qui n'en sont pas à la ligne "
       "3 ; ZOLTE le lit donc en page de code 850, et ses lettres accentuées seront fausses : "

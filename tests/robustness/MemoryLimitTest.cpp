@@ -99,8 +99,8 @@ constexpr bool kAddressSpaceLimited = true;
     OrderGenerator generator(7);
     Series series(view, generator);
     const bool loaded = series.LoadProblemFile(path);
-    const bool refused =
-        !loaded && view.ended && view.messages == std::vector<std::string>{kBadFileMessage};
+    const bool refused = !loaded && view.ended &&
+                         view.messages == std::vector<std::string>{kBadFileMessage + "\r" + path};
     _exit(refused ? 0 : 1);
 }
 

@@ -97,8 +97,8 @@ TEST_P(ProblemFileFailureTest, BadFileEndsTheProgramWithItsMessage) {
 
     EXPECT_EQ(series.HasExerciseSet(), row.loads);
     EXPECT_EQ(view.ended, !row.loads);
-    EXPECT_EQ(view.messages,
-              row.loads ? std::vector<std::string>{} : std::vector<std::string>{kBadFileMessage});
+    EXPECT_EQ(view.messages, row.loads ? std::vector<std::string>{}
+                                       : std::vector<std::string>{kBadFileMessage + "\r" + path});
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ProblemFileFailureTest, testing::ValuesIn(kProblemFileCases),

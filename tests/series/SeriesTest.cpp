@@ -86,8 +86,8 @@ TEST_F(LoadTest, BadFilesShowTheMessageAndEndTheProgram) {
         view.events.clear();
         view.ended = false;
         EXPECT_FALSE(series.LoadProblemFile(row.path));
-        EXPECT_EQ(view.events,
-                  (Events{"gauge 0", "clear sheet", "info " + kBadFile, "end program"}));
+        EXPECT_EQ(view.events, (Events{"gauge 0", "clear sheet",
+                                       "info " + kBadFile + "\r" + row.path, "end program"}));
         EXPECT_TRUE(view.ended);
         EXPECT_FALSE(series.HasExerciseSet());
         EXPECT_EQ(series.ProblemFileName(), row.path);
@@ -135,18 +135,19 @@ const AnswerCase kAnswerCases[] = {
     {"Comma", "3,5", "3,5", true},
     {"PointBecomesComma", "3,5", "3.5", true},
     {"LeadingBlanksGo", "3,5", "  3.5", true},
-    {"TrailingBlankStays", "3,5", "3.5 ", false},
+    {"TrailingBlankGoes", "3,5", "3.5 ", true},
     {"PartOfTheAnswer", "12 billes", "12", true},
     {"FirstDigit", "12 billes", "1", false},
     {"LastDigit", "12 billes", "2", false},
-    {"InsideAWord", "12 billes", "bill", true},
-    {"InnerBlanksStay", "12 billes", "12  billes", false},
+    {"InsideAWord", "12 billes", "bill", false},
+    {"InnerBlanksDoNotCount", "12 billes", "12  billes", true},
     {"CaseDiffers", "Douze", "douze", false},
     {"AccentMatchesItself", "\x82t\x82", "\xE9t\xE9", true},
     {"AccentMissing", "\x82t\x82", "ete", false},
     {"TrailingZeroSameValue", "3,5", "3,50", true},
-    {"LongerThanExpected", "3,5", "3,5 kg", false},
-    {"StoredPointNeverMatchesAPoint", "3.5", "3.5", false},
+    {"UnitAfterTheNumber", "3,5", "3,5 kg", true},
+    {"WordNotExpected", "3,5 m", "3,5 kg", false},
+    {"StoredPointIsADecimalPoint", "3.5", "3.5", true},
     {"BlanksOnly", "3,5", "   ", false},
     {"OneBlank", "12 billes", " ", false},
 };

@@ -3,6 +3,7 @@
 #include "TextReading.h"
 #include "CodePage850.h"
 #include "SeriesTestSupport.h"
+#include "Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,49 @@ const TextCase kTextCases[] = {
     {"InvalidUtf8ReadAsOem", "\xC3\xA9 et \x82", {"+\xAE et \xE9"}},
     {"OverlongUtf8ReadAsOem", "\xC0\xAF", {"+\xBB"}},
     {"AsciiOnly", "12 billes", {"12 billes"}},
+    // Notepad's "ANSI" against the DOS code page, told apart by the French letters.
+    {"Windows1252Statement",
+     "#G\xE9om\xE9trie\r\nL\xE9"
+     "a ach\xE8te 3 cahiers \xE0 2,35 \x80 pi\xE8"
+     "ce.",
+     {"#G\xE9om\xE9trie", "L\xE9"
+                          "a ach\xE8te 3 cahiers \xE0 2,35 \x80 pi\xE8"
+                          "ce."}},
+    {"CodePage850Statement",
+     "#G\x82om\x82trie\r\nL\x82"
+     "a ach\x8Ate 3 cahiers \x85 2,35 F pi\x8A"
+     "ce.",
+     {"#G\xE9om\xE9trie", "L\xE9"
+                          "a ach\xE8te 3 cahiers \xE0 2,35 F pi\xE8"
+                          "ce."}},
+    {"Windows1252CapitalsAndLigature",
+     "\xC9l\xE8ve, \x9C"
+     "uf, c\x9C"
+     "ur, l\x92"
+     "ann\xE9"
+     "e",
+     {"\xC9l\xE8ve, \x9C"
+      "uf, c\x9C"
+      "ur, l\x92"
+      "ann\xE9"
+      "e"}},
+    {"CodePage850CapitalsAndApostrophe",
+     "\x90l\x8Ave, l'ann\x82"
+     "e, \x85 c\x93t\x82",
+     {"\xC9l\xE8ve, l'ann\xE9"
+      "e, \xE0 c\xF4t\xE9"}},
+    {"SignsAloneKeepCodePage850", "\x80 \xC9\xCD\xBB", {"\xC7 +=+"}},
+    // Notepad's "Unicode": UTF-16 with its byte order mark.
+    {"Utf16LittleEndian",
+     Utf16(u"#Th\u00E8me\r\nL\u00E9a paie 2,35 \u20AC.\r\n", true),
+     {"#Th\xE8me", "L\xE9"
+                   "a paie 2,35 \x80."}},
+    {"Utf16BigEndian", Utf16(u"#Th\u00E8me\r\n12", false), {"#Th\xE8me", "12"}},
+    {"Utf16UnitWithByte1A",
+     Utf16(u"#A\r\n\u201A12", true),
+     {"#A", "\x82"
+            "12"}},
+    {"Utf16CtrlZEndsTheFile", Utf16(u"#A\r\n12\u001A#B", true), {"#A", "12"}},
 };
 
 class TextReadingTest : public ::testing::TestWithParam<TextCase> {};

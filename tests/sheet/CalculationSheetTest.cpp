@@ -114,7 +114,8 @@ const TypedLinesRow kTypedLinesRows[] = {
     {"MissingOperand", {"5=", "2+=", "REP="}, "5=5\n2+ !! Expression attendue.\nREP=0\n"},
     {"LoneEquals", {"5=", "=", "REP="}, "5=5\n !! Pas de calcul à faire.\nREP=0\n"},
     {"ErrorDoesNotLinger", {"1/0=", "1+1="}, "1/0 !! Division par zéro.\n1+1=2\n"},
-    {"LetterXOnlyCleanedUp", {"5=", "3 x 4 =", "REP="}, "5=5\n3 x 4\nREP=5\n"},
+    {"TimesXBetweenNumbers", {"5=", "3 x 4 =", "REP="}, "5=5\n3 x 4=12\nREP=12\n"},
+    {"UnknownXCleanedUp", {"5=", "2x+1=", "REP="}, "5=5\n2x+1\nREP=5\n"},
     {"CapitalXInFunctionName", {"5=", "EXP(1)=", "REP="}, "5=5\nEXP(1)\nREP=5\n"},
     {"SineInDegrees", {"SIN(30)=", "REP="}, "SIN(30)=0.5\nREP=0.5\n"},
     {"EqualityTrue", {"5=", "2+2=4", "REP="}, "5=5\n2+2=4 VRAI\nREP=5\n"},
@@ -136,8 +137,14 @@ const TypedLinesRow kTypedLinesRows[] = {
     {"LineTooLongIsSaid",
      {"5=", kTooLongSum + "=", "REP="},
      "5=5\n" + kTooLongSum + "= !! Ligne trop longue (255 caractères au plus).\nREP=5\n"},
-    // French school notation, for the lines that the library's own notation cannot compute.
-    {"DecimalComma", {"2,35+1,40=", "REP="}, "2,35+1,40=3,75\nREP=3.75\n"},
+    // French school notation: thousands groups and an x between numbers, then, for the lines
+    // that the library's own notation cannot compute, the comma, ":", "÷", "×" and the dashes.
+    {"DecimalComma", {"2,35+1,40=", "REP="}, "2,35+1,40=3,75\nREP=3,75\n"},
+    {"ColonAnswersWithAComma", {"10:4=", "REP/4="}, "10:4=2,5\nREP/4=0,625\n"},
+    {"RepNamedInAccentsAfterASchoolLine", {"15:2=", "rép*3="}, "15:2=7,5\nrép*3=22,5\n"},
+    {"EnDashAndMinusSign", {"7,5–2=", "10−2,5="}, "7,5–2=5,5\n10−2,5=7,5\n"},
+    {"FrenchThousands", {"1 000+1=", "12 500,5+0,5="}, "1 000+1=1001\n12 500,5+0,5=12501\n"},
+    {"ImplicitProductKept", {"7 8="}, "7 8=56\n"},
     {"DecimalCommaEquality", {"2,5*2=5"}, "2,5*2=5 VRAI\n"},
     {"ColonDivides", {"84:7="}, "84:7=12\n"},
     {"DivisionSignDivides", {"84÷7="}, "84÷7=12\n"},

@@ -1,5 +1,6 @@
 // The requests that the player answers on the terminal: a lone option only.
 #include "TerminalRequest.h"
+#include "Startup.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,18 @@ TEST(TerminalTextTest, UsageNamesTheOptionsAndVersionItsNumber) {
     }
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_EQ(zolte::VersionText("1.2.3"), "zolte 1.2.3\n");
+}
+
+// The usage writes the parameters in the order in which the program takes them: the file
+// first, then the pupil.
+TEST(TerminalTextTest, UsageWritesTheOrderThatStartUpFollows) {
+    const std::string usage = zolte::UsageText();
+    const std::string firstLine = usage.substr(0, usage.find('\n'));
+    EXPECT_EQ(firstLine, "Utilisation : zolte [FICHIER] [IDENTIFIANT]");
+    const zolte::StartupChoice choice = zolte::ChooseStartup(
+        {"partages.dat", "lmoreau"}, [](const std::string &id) { return id == "lmoreau"; });
+    EXPECT_EQ(choice.problemFileName, "partages.dat");
+    EXPECT_EQ(choice.pupilId, "lmoreau");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The statement as the voice reads it: lines joined, decimal commas, the euro sign and the units
-// of problem files, in Windows-1252 as the series keeps them.
+// The statement as the voice reads it: lines joined, decimal commas, fractions, thousands, the
+// euro sign and the units of problem files, in Windows-1252 as the series keeps them.
 #include "SpokenStatement.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "Le chat de Kim, minuit, hkm, mini, Mkg, cms et km\xE9tre."},
         SpokenCase{"AccentedLetterBoundsAWord", {"\xE9h \xE0h h\xE9"}, "\xE9h \xE0h h\xE9"},
         SpokenCase{"UnitAcrossLines", {"Il parcourt 12", "km."}, "Il parcourt 12 kilom\xE8tres."},
-        SpokenCase{"MetreWithoutSquareStays", {"Un mur de 3 m."}, "Un mur de 3 m."}),
+        SpokenCase{"MetreWithoutSquareStays", {"Un mur de 3 m."}, "Un mur de 3 m."},
+        SpokenCase{"FractionsSaidInClass",
+                   {"les 3/8, 1/2, 3/2, 2/3, 1/4, 3/4, 4/5, 5/6, 1/7, 7/9, 9/10"},
+                   "les 3 huiti\xE8mes, 1 demi, 3 demis, 2 tiers, 1 quart, 3 quarts, 4 "
+                   "cinqui\xE8mes, 5 sixi\xE8mes, 1 septi\xE8me, 7 neuvi\xE8mes, 9 "
+                   "dixi\xE8mes"},
+        SpokenCase{"HundredthsAndThousandths",
+                   {"1/100 et 7/100, 1/1000 et 3/1000"},
+                   "1 centi\xE8me et 7 centi\xE8mes, 1 milli\xE8me et 3 milli\xE8mes"},
+        SpokenCase{"OtherDenominatorAfterSur", {"Il en prend 3/17."}, "Il en prend 3 sur 17."},
+        SpokenCase{"ScaleInThousands",
+                   {"Une carte au 1/100 000 ou au 1/25 000."},
+                   "Une carte au 1 sur 100000 ou au 1 sur 25000."},
+        SpokenCase{"FractionOfAUnit",
+                   {"Il court 3/4 h, puis 5/2 h."},
+                   "Il court 3 quarts heure, puis 5 demis heures."},
+        SpokenCase{"DatesAreNoFractions",
+                   {"Le 12/05/2024, 3/05 et 1/2,5."},
+                   "Le 12/05/2024, 3/05 et 1/2 virgule 5."},
+        SpokenCase{"DivisionWithBlanksStays", {"Calcule 84 / 7."}, "Calcule 84 / 7."},
+        SpokenCase{"ThousandsGroupsAreOneNumber",
+                   {"Il y a 100 000 habitants et 1 250 500,75 \x80 de budget."},
+                   "Il y a 100000 habitants et 1250500 virgule 75 euros de budget."},
+        SpokenCase{"GroupsOfOtherSizesStay",
+                   {"Les nombres 7 8, 1234 567 et 12 34."},
+                   "Les nombres 7 8, 1234 567 et 12 34."}),
     [](const testing::TestParamInfo<SpokenCase> &paramInfo) { return paramInfo.param.name; });
 
 } // namespace

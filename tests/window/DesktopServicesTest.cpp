@@ -108,3 +108,17 @@ TEST_F(DesktopWindowTest, FocusGoesToSheetAfterRightAnswer) {
 }
 
 } // namespace
+
+namespace {
+
+// A start-up that ends on a bad problem file ends the program with status 1, the event loop
+// running or not yet.
+TEST(DesktopServicesEndTest, EndProgramEndsWithStatusOne) {
+    DesktopServices services{QString()};
+    EXPECT_FALSE(services.ProgramEndRequested());
+    QTimer::singleShot(0, [&services] { services.EndProgram(); });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_TRUE(services.ProgramEndRequested());
+}
+
+} // namespace

@@ -47,7 +47,10 @@ TEST_P(CommandLineTest, ChoosesPupilAndProblemFile) {
     EXPECT_EQ(form.Series().ProblemFileName(), row.problemFile);
     EXPECT_EQ(form.Series().HasExerciseSet(), row.loaded);
     EXPECT_EQ(services_.programEnds, row.loaded ? 0 : 1);
-    EXPECT_EQ(services_.informations, row.loaded ? QStringList() : QStringList{kBadFile});
+    // The refusal names the file on a second line.
+    EXPECT_EQ(services_.informations,
+              row.loaded ? QStringList()
+                         : QStringList{kBadFile + "\n" + QString::fromStdString(row.problemFile)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,7 +204,7 @@ TEST_F(WindowTest, BadProblemFileEndsProgramBeforeUse) {
 
     const MainWindow &form = Start();
 
-    EXPECT_EQ(services_.informations, QStringList{kBadFile});
+    EXPECT_EQ(services_.informations, QStringList{kBadFile + QStringLiteral("\nexocalc.dat")});
     EXPECT_EQ(services_.programEnds, 1);
     EXPECT_FALSE(form.Series().HasExerciseSet());
 }

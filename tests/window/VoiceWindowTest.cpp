@@ -226,6 +226,39 @@ TEST_F(VoiceWindowTest, AutomaticReadingSpeaksEachNewStatement) {
     }
 }
 
+// A pupil who cannot read yet hears what each box says, then the next statement.
+TEST_F(VoiceWindowTest, AutomaticReadingSpeaksTheMessages) {
+    WriteFile(kUserSettings, "[voix]\nlectureAutomatique=true\n");
+    WriteProblemFile("work/one.dat", {{"Monnaie", "1 500 \xE2\x82\xAC",
+                                       "Un v\xC3\xA9lo co\xC3\xBBte 1 500 \xE2\x82\xAC."}});
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    MainWindow &form = Start({Path("work/one.dat"), QStringLiteral("lmoreau")});
+    ASSERT_EQ(voice_.said, QStringList{QStringLiteral("Un vélo coûte 1500 euros.")});
+
+    Answer(QStringLiteral("150"));
+    Answer(QStringLiteral("1500"));
+    form.close();
+    EXPECT_EQ(services_.informations,
+              (QStringList{QStringLiteral("Ce n'est pas la réponse attendue !"),
+                           QStringLiteral("Bonne réponse."),
+                           QStringLiteral("Exercice réussi.\nTu marques 96 points.")}));
+    EXPECT_EQ(voice_.said, (QStringList{QStringLiteral("Un vélo coûte 1500 euros."),
+                                        QStringLiteral("Ce n'est pas la réponse attendue !"),
+                                        QStringLiteral("Bonne réponse."),
+                                        QStringLiteral("Exercice réussi. Tu marques 96 points.")}));
+}
+
+TEST_F(VoiceWindowTest, MessagesAreNotReadWithoutTheAutomaticReading) {
+    MainWindow &form = Start();
+    Answer(QStringLiteral("999"));
+    ReadButton(form)->click();
+    ASSERT_EQ(services_.informations.size(), 1);
+    EXPECT_EQ(voice_.said, QStringList{StatementOnShow()});
+}
+
 TEST_F(VoiceWindowTest, WithoutVoiceButtonIsDisabledAndSaysWhy) {
     WriteFile(kUserSettings, "[voix]\nlectureAutomatique=true\n");
     voice_.available = false;

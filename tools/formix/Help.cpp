@@ -21,11 +21,16 @@ Règles des lignes :
   - une ligne « A = B » est une égalité : VRAI quand A et B diffèrent de moins
     de 0.00000001, FAUX sinon ; REP ne change pas ; une ligne qui a un
     second « = » est recopiée telle quelle, comme dans la feuille de calcul ;
-  - une ligne terminée par « = » qui contient la lettre x (l'inconnue d'un
-    problème) n'est pas calculée : formix la recopie sans son « = » ;
+  - les milliers s'écrivent par groupes de trois chiffres (1 000 vaut 1000,
+    12 500,5 vaut 12500,5 ; 7 8 reste le produit 56) ;
+  - un x entre deux nombres multiplie (3x4, 3 x 4) ; une ligne terminée par
+    « = » qui contient un autre x (l'inconnue d'un problème, 2x+1) n'est pas
+    calculée : formix la recopie sans son « = » ;
   - la notation de l'école est comprise : la virgule décimale (2,5) quand la
     ligne n'a pas de point, « : » et « ÷ » pour diviser, « × » pour
-    multiplier ; un résultat s'écrit alors avec une virgule ;
+    multiplier, « – » et « − » pour soustraire ; une ligne écrite ainsi, et
+    une ligne qui reprend REP après elle, répondent avec une virgule
+    (10:4= écrit 2,5) ;
   - une ligne vide donne une ligne vide ;
   - une ligne de plus de 255 caractères n'est pas calculée.
 
@@ -40,6 +45,6 @@ Options :
   --               la suite est faite de lignes, même si elles commencent
                    par « -- »
 
-Code de sortie : 0 si tout a été calculé, 1 si un calcul a échoué,
+État de sortie : 0 si tout a été calculé, 1 si un calcul a échoué,
 2 si la ligne de commande est incorrecte.
 )";

@@ -45,8 +45,9 @@ int Run(const std::vector<std::string> &arguments) {
         std::cout << kHelpText;
         return 0;
     }
-    zolte::CalculationLine calculation(zolte::kCommandLineOptions, options.radians,
-                                       options.decimals);
+    zolte::CalculationLine calculation(
+        zolte::kCommandLineOptions,
+        options.radians ? zolte::AngleUnit::Radians : zolte::AngleUnit::Degrees, options.decimals);
     bool allComputed = true;
     if (options.lines.empty()) {
         allComputed = AnswerStandardInput(calculation);

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString EncodingName(zolte::TextEncoding encoding) {
-    return encoding == zolte::TextEncoding::Utf8 ? QStringLiteral("UTF-8")
-                                                 : QStringLiteral("page de code 850");
-}
-
 QString FindingLine(const Finding &finding) {
     const QString where = finding.line == 0 ? QStringLiteral("fichier")
                                             : QStringLiteral("ligne %1").arg(finding.line);
@@ -176,9 +171,10 @@ bool ExercisesTab::WriteFile(const QString &path) {
     text.utf8 = ToUtf8(editor_->toPlainText());
     std::optional<std::string> bytes = EncodeProblemFile(text);
     if (!bytes) {
-        if (!services_.Ask(this, QStringLiteral("Certains caractères du texte n'existent pas dans "
-                                                "la page de code 850 de ce fichier. "
-                                                "L'enregistrer en UTF-8 ?"))) {
+        if (!services_.Ask(this, QStringLiteral("Certains caractères du texte ne peuvent pas "
+                                                "s'écrire en %1, le codage de ce fichier. "
+                                                "L'enregistrer en UTF-8 ?")
+                                     .arg(FromUtf8(zolte::TextEncodingName(text.encoding))))) {
             return false;
         }
         text.encoding = zolte::TextEncoding::Utf8;
@@ -220,8 +216,8 @@ bool ExercisesTab::WriteFile(const QString &path) {
 
 void ExercisesTab::ShowFileLabel() {
     const QString name = path_.isEmpty() ? QStringLiteral("Nouveau fichier") : path_;
-    fileLabel_->setText(name + QStringLiteral(" (") + EncodingName(text_.encoding) +
-                        QStringLiteral(")") +
+    fileLabel_->setText(name + QStringLiteral(" (") +
+                        FromUtf8(zolte::TextEncodingName(text_.encoding)) + QStringLiteral(")") +
                         (IsModified() ? QStringLiteral(" – modifié") : QString()));
 }
 

@@ -6,11 +6,42 @@
 #include "ReportingApplication.h"
 #include "TeacherServices.h"
 #include "TeacherWindow.h"
+#include "TerminalRequest.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char *kUsageText =
+    "Utilisation : zolte-maitre\n"
+    "              zolte-maitre --help\n"
+    "\n"
+    "L'espace de l'enseignant pour ZOLTE : les élèves et leurs fichiers, leurs résultats, et\n"
+    "les fichiers de problèmes, ouverts, vérifiés et enregistrés comme ZOLTE les lit. Le\n"
+    "dossier des élèves est celui de ZOLTE (selmanto.ini, section [Installation], valeur\n"
+    "Dossier, suivie de Exer6 ; sans elle, le dossier du programme).\n"
+    "\n"
+    "Options :\n"
+    "  --help, -h   affiche cette aide\n"
+    "\n"
+    "État de sortie : 0 à la fermeture de la fenêtre, 1 quand le dossier des élèves est\n"
+    "introuvable.\n";
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+    // Before any window system is reached, so that it works on a bare terminal too.
+    const std::vector<std::string> parameters(argv + std::min(argc, 1), argv + argc);
+    if (zolte::TerminalRequestOf(parameters) == zolte::TerminalRequest::Usage) {
+        std::fputs(kUsageText, stdout);
+        return 0;
+    }
     ReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zolte-maitre"));
     InstallQtFrenchTranslations(application);

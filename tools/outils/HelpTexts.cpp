@@ -8,7 +8,7 @@
     "--dossier DOSSIER en donne un autre. La commande dit toujours quel dossier elle a pris.\n"
 
 const char *const kToolHelp =
-    "Usage : zolte-outils COMMANDE [ARGUMENTS] [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils COMMANDE [ARGUMENTS] [--dossier DOSSIER]\n"
     "\n"
     "Les outils de l'enseignant pour ZOLTE : vérifier les fichiers de problèmes, créer les\n"
     "fichiers des élèves et lire leurs résultats.\n"
@@ -23,27 +23,30 @@ const char *const kToolHelp =
     "\n"
     "Options :\n"
     "  --dossier DOSSIER  le dossier des élèves (voir plus bas)\n"
-    "  --help, -h         cette aide ; « zolte-outils COMMANDE --help » aide sur une commande\n"
+    "  --help, -h         affiche cette aide ; « zolte-outils COMMANDE --help » aide sur une\n"
+    "                     commande\n"
     "  --                 la fin des options (pour un nom de fichier qui commence par -)\n"
     "\n" DATA_FOLDER_HELP "\n"
     "État de sortie : 0 si tout va bien, 1 pour une erreur ou un refus, 2 pour une ligne de\n"
     "commande incorrecte. Les erreurs sont écrites sur la sortie d'erreur.\n";
 
 const char *const kVerifyHelp =
-    "Usage : zolte-outils verifier FICHIER... [--apercu]\n"
+    "Utilisation : zolte-outils verifier FICHIER... [--apercu]\n"
     "\n"
     "Lit chaque fichier de problèmes exactement comme ZOLTE et dit, avec le numéro de ligne :\n"
     "  - les erreurs, pour lesquelles ZOLTE refuse le fichier (« Fichier de données absent ou\n"
     "    non valide. ») : fichier impossible à ouvrir, ligne de texte avant la première ligne\n"
     "    « # », aucun exercice ;\n"
     "  - les avertissements, pour ce qu'un élève rencontrera : exercice sans réponse attendue\n"
-    "    (ZOLTE le laisse de côté), réponse écrite avec un point (ZOLTE change les points de\n"
-    "    l'élève en virgules : la réponse entière ne peut plus être trouvée), réponse qui\n"
-    "    commence par des blancs ou qui est vide, ligne de plus de 255 caractères (coupée),\n"
-    "    thème vide, exercice sans énoncé, caractère que Windows-1252 ne peut pas afficher,\n"
-    "    deux exercices au même énoncé ;\n"
-    "  - un résumé : le codage lu (page de code 850 ou UTF-8), le nombre d'exercices, combien\n"
-    "    une série en joue et les points de chaque exercice.\n"
+    "    (ZOLTE le laisse de côté), réponse sans nombre écrite avec un point (ZOLTE change\n"
+    "    les points de l'élève en virgules : la réponse entière ne peut plus être trouvée),\n"
+    "    réponse qui commence par des blancs ou qui est vide, réponse de plus de 20 caractères\n"
+    "    (la case de réponse n'en prend pas plus) ou avec un signe qu'un clavier français n'a\n"
+    "    pas (‰, ³, ½...), ligne de plus de 255 caractères (coupée), thème vide, exercice sans\n"
+    "    énoncé, caractère que Windows-1252 ne peut pas afficher, deux exercices au même\n"
+    "    énoncé ;\n"
+    "  - un résumé : le codage lu (page de code 850, Windows-1252, UTF-8 ou UTF-16), le\n"
+    "    nombre d'exercices, combien une série en joue et les points de chaque exercice.\n"
     "\n"
     "Options :\n"
     "  --apercu  montre aussi chaque exercice comme ZOLTE l'affiche, avec sa réponse attendue\n"
@@ -52,7 +55,7 @@ const char *const kVerifyHelp =
     "1 si un fichier en a une, 2 pour une ligne de commande incorrecte.\n";
 
 const char *const kPupilHelp =
-    "Usage : zolte-outils eleve creer ID NOM1 [NOM2]\n"
+    "Utilisation : zolte-outils eleve creer ID NOM1 [NOM2]\n"
     "        zolte-outils eleve importer CLASSE.csv\n"
     "\n"
     "Crée les fichiers des élèves (ID.sco) dans le dossier des élèves, que ZOLTE ne crée\n"
@@ -60,7 +63,7 @@ const char *const kPupilHelp =
     "en disent plus.\n";
 
 const char *const kCreatePupilHelp =
-    "Usage : zolte-outils eleve creer ID NOM1 [NOM2] [--remplacer] [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils eleve creer ID NOM1 [NOM2] [--remplacer] [--dossier DOSSIER]\n"
     "\n"
     "Crée ID.sco dans le dossier des élèves, avec les noms de l'élève et aucun résultat.\n"
     "L'élève est ensuite reconnu par « zolte ID ». ZOLTE affiche NOM1, un blanc et NOM2.\n"
@@ -77,7 +80,7 @@ const char *const kCreatePupilHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kImportPupilsHelp =
-    "Usage : zolte-outils eleve importer CLASSE.csv [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils eleve importer CLASSE.csv [--dossier DOSSIER]\n"
     "\n"
     "Crée un élève pour chaque ligne « identifiant;nom1;nom2 » du fichier, avec les règles\n"
     "de « eleve creer ». Le fichier est en UTF-8, en Windows-1252 ou en UTF-16 (le « texte\n"
@@ -92,7 +95,7 @@ const char *const kImportPupilsHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kListPupilsHelp =
-    "Usage : zolte-outils eleves [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils eleves [--dossier DOSSIER]\n"
     "\n"
     "Liste les élèves du dossier (les fichiers ID.sco) : identifiant, noms et nombre de\n"
     "résultats enregistrés. La remarque signale un fichier abîmé et un élève que ZOLTE ne\n"
@@ -100,7 +103,7 @@ const char *const kListPupilsHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kResultsHelp =
-    "Usage : zolte-outils resultats [ID...] [--csv] [--historique] [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils resultats [ID...] [--csv] [--historique] [--dossier DOSSIER]\n"
     "\n"
     "Montre les résultats des élèves nommés, ou de tous les élèves du dossier : pour chaque\n"
     "fichier de problèmes joué (ses 8 premiers caractères) et chaque programme, le nombre de\n"

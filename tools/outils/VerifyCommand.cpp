@@ -28,23 +28,19 @@ void PrintFindings(const std::string &fileName, const std::vector<Finding> &find
     }
 }
 
-std::string EncodingName(zolte::TextEncoding encoding) {
-    return encoding == zolte::TextEncoding::Utf8 ? "UTF-8" : "page de code 850";
-}
-
 void PrintSummary(const std::string &fileName, const zolte::ProblemFileReport &report,
                   std::ostream &out) {
     out << fileName << " : ";
     if (!report.valid) {
         if (report.opened) {
-            out << "lu en " << EncodingName(report.encoding) << ", ";
+            out << "lu en " << zolte::TextEncodingName(report.encoding) << ", ";
         }
         out << "refusé par ZOLTE (« Fichier de données absent ou non valide. »)\n";
         return;
     }
     const size_t count = report.exercises.size();
     const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
-    out << "lu en " << EncodingName(report.encoding) << ", " << count
+    out << "lu en " << zolte::TextEncodingName(report.encoding) << ", " << count
         << (count > 1 ? " exercices" : " exercice") << " ; une série en joue " << played << ", à "
         << zolte::PointsPerExercise(played) << " points chacun\n";
 }
