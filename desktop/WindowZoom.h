@@ -4,18 +4,28 @@
 // A WindowZoom is a child of the window it scales. It records each control's base look (at
 // 100 %) the first time it sees the control, so that a control added to the window is scaled
 // like the others without code of its own; it skips the windows that the window owns (boxes,
-// dialogs) and the inner parts of Qt's compound widgets, which their owners lay out. A control
-// sized to its text is marked with MarkSizedToText and resized to its text at each step.
+// dialogs) and the inner parts of Qt's compound widgets, which their owners lay out from their
+// fonts. The sections of every item view's headers (its columns, and its rows, whose height is
+// the vertical header's section size) follow the zoom too, and a control that draws content of
+// its own (a chart) is told each step through ZoomFollower. A control sized to its text is
+// marked with MarkSizedToText and resized to its text at each step.
 //
-// The leading window of a program calls UseRememberedZoom: the zoom then starts at the pupil's
-// last choice (or, at the first start, at the largest step that fits the screen), answers
-// Ctrl++, Ctrl+- and Ctrl+0, and remembers each choice in the user's settings. The program's
-// other windows follow it (Follow).
+// A step is taken only if the window, frame included, fits the available area of the screen it
+// is on; a larger step falls to the largest one that fits, and the window is kept inside that
+// area. Going back to a step gives back the layout that the window had there.
+//
+// The leading window of a program calls UseRememberedZoom: the zoom then starts at the user's
+// last choice (or, at the first start, at the largest step that fits the screen), scales the
+// program's own fonts (so that menus, Qt's boxes and dialogs, completion lists and tool tips
+// follow), and remembers each choice in the user's settings. The program's other windows follow
+// it (Follow). Every zoomed window answers the zoom keys (ZoomKeyAction); a window that follows
+// another passes them on to it.
 #ifndef ZOLTE_WINDOWZOOM_H
 #define ZOLTE_WINDOWZOOM_H
 
 #include <QFont>
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -23,8 +33,28 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
+class QHeaderView;
+class QKeyEvent;
 class QWidget;
+
+// What a zoom key asks for.
+enum class ZoomKeyAction { None, In, Out, Reset };
+
+// Ctrl with + or = zooms in, with - zooms out, with 0 resets, Shift or not, so that every layout
+// has its keys: on a French keyboard the key of 0 gives à without Shift, and = stands alone.
+ZoomKeyAction ZoomKeyActionOf(const QKeyEvent &event);
+
+// A control that draws content that its widget font does not reach (a chart's titles and
+// labels): each step of its window's zoom is handed to it.
+class ZoomFollower {
+  public:
+    virtual void FollowZoom(int percent) = 0;
+
+  protected:
+    ~ZoomFollower() = default;
+};
 
 class WindowZoom : public QObject {
     Q_OBJECT
@@ -37,7 +67,7 @@ class WindowZoom : public QObject {
 
     // Records the window's controls at 100 %; the window must hold them already.
     explicit WindowZoom(QWidget *window);
-    // The leading window's zoom gives the tool tips their font back.
+    // The leading window's zoom gives the program its fonts back.
     ~WindowZoom() override;
 
     // The zoom of a window, or of the window that holds the widget; nullptr when it has none.
@@ -53,6 +83,8 @@ class WindowZoom : public QObject {
     static QPoint Scaled(const QPoint &point, int percent);
     static QRect Scaled(const QRect &rect, int percent);
     static QSize Scaled(const QSize &size, int percent);
+    // A font at the given step: its pixel or point size scaled.
+    static QFont ScaledFont(QFont font, int percent);
 
     // The steps after and before percent; percent itself at either end.
     static int NextStep(int percent);
@@ -66,10 +98,14 @@ class WindowZoom : public QObject {
     static std::optional<int> RememberedPercent(const QString &key);
     static void RememberPercent(const QString &key, int percent);
 
+    // The step on show.
     int Percent() const { return percent_; }
+    // The step asked for last, which the window shows when its screen has room for it.
+    int WantedPercent() const { return wanted_; }
 
-    // Scales the window and its controls to percent (a step; other values are taken to the
-    // nearest step below). A window of fixed size that was centred on its screen stays centred.
+    // Scales the window and its controls to the largest step at or below percent (other values
+    // are taken to the step below) at which the window fits its screen. A window of fixed size
+    // that was centred on its screen stays centred.
     void Apply(int percent);
     // Starts at the zoom remembered under settingsKey or at the fitting step, answers the zoom
     // keys and remembers the user's choices there. Each program has its own key, so that a
@@ -78,12 +114,16 @@ class WindowZoom : public QObject {
     // Takes the zoom of leader now and at each of its changes.
     void Follow(WindowZoom *leader);
 
+    // The user's choices: taken by the leading window, passed on to it by the others.
     void ZoomIn();
     void ZoomOut();
     void ResetZoom();
 
   signals:
     void Changed(int percent);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     // A control as it is at 100 %.
@@ -92,28 +132,58 @@ class WindowZoom : public QObject {
         QRect geometry;
         QSize minimumSize;
         QSize maximumSize;
-        QFont font;
-        QSize iconSize; // empty for a control without icon
-        bool placed;    // placed by the window, not by a layout
+        std::optional<QFont> font; // only for a control whose font size was set on it
+        QSize iconSize;            // empty for a control without icon
+        bool placed;               // placed by the window, not by a layout
+    };
+    // A header's sections at 100 %, and the sizes that the last step gave them, so that a
+    // section that the user or the program resized since is taken at its new size.
+    struct HeaderLook {
+        QPointer<QHeaderView> header;
+        int defaultSection;
+        std::vector<int> sections;
+        std::vector<int> given;
     };
 
     void RecordControls();
     void RecordControl(QWidget *control);
+    void ScaleControls(int percent);
     void ScaleControl(QWidget *control, const BaseLook &base, int percent) const;
+    void ScaleHeaders(int percent);
+    void ScaleHeader(HeaderLook &look, int percent) const;
+    QRect AvailableArea() const;
+    QMargins FrameMargins() const;
+    // The window's smallest size at the step its controls are at.
+    QSize SmallestWindowSize() const;
+    bool FitsScreen(int percent) const;
     void ScaleWindow(int percent);
+    // Where the window's centre was meant to stand.
+    QPoint MeantCentre() const;
+    // Places the window's frame inside the area, as near as it goes to centre.
+    void PlaceInside(const QRect &area, const QPoint &centre);
     void Choose(int percent);
+    void WatchScreen();
+    bool HandleZoomKey(QObject *watched, QEvent *event);
 
     QWidget *window_;
     BaseLook windowBase_;
+    // The window's size at 100 % for a window that may be resized, and the size that the last
+    // step gave it; nothing for a window that takes its layout's size.
+    std::optional<QSize> windowBaseSize_;
+    QSize givenSize_;
     QHash<const QWidget *, BaseLook> controls_;
+    QHash<const QHeaderView *, HeaderLook> headers_;
     int percent_ = 100;
+    int wanted_ = 100;
+    // The step the controls were last scaled to.
+    int scaledPercent_ = 100;
     // Where the leading window remembers its zoom; empty for a window that follows another.
     QString settingsKey_;
     // The window's centre as the last step meant it, and the place that step gave the window.
     QPoint placedCentre_;
     QRect placedGeometry_;
-    // The tool tips' font at 100 %, for the leading window's zoom only.
-    std::optional<QFont> toolTipBase_;
+    bool leading_ = false;
+    bool watchingScreen_ = false;
     QPointer<WindowZoom> leader_;
     QMetaObject::Connection following_;
 };

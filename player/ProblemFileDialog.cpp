@@ -7,21 +7,14 @@
 
 namespace {
 
-// The dialog's texts at the zoom of the window that opens it, and the dialog larger to match;
-// its own layout makes room for the larger texts.
+// The dialog as large as the zoom of the window that opens it; its texts, columns and completion
+// list take the program's fonts, which the zoom scales, and its layout makes room for them.
 void FollowOpenerZoom(QFileDialog &dialog, const QWidget *opener) {
     const WindowZoom *zoom = WindowZoom::Of(opener);
     if (zoom == nullptr || zoom->Percent() == WindowZoom::kSteps.front()) {
         return;
     }
     const int percent = zoom->Percent();
-    QFont font = dialog.font();
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(WindowZoom::Scaled(font.pixelSize(), percent));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * percent / 100.0);
-    }
-    dialog.setFont(font);
     QSize size = WindowZoom::Scaled(dialog.size(), percent);
     if (const QScreen *screen = opener->screen()) {
         size = size.boundedTo(screen->availableGeometry().size());

@@ -3,6 +3,9 @@
 #include "WindowFixture.h"
 
 #include "CalculationSheet.h"
+#include "WindowZoom.h"
+
+#include <QKeyEvent>
 
 #include <QApplication>
 #include <QKeySequence>
@@ -206,8 +209,17 @@ TEST_F(WindowTest, NoShortcutTakesAnEditingKey) {
     for (const QShortcut *shortcut : form.findChildren<QShortcut *>()) {
         shortcuts << shortcut->key();
     }
-    // The buttons' six and the zoom's four.
-    ASSERT_EQ(shortcuts.size(), 3 + 6 + 4);
+    // The buttons' six.
+    ASSERT_EQ(shortcuts.size(), 3 + 6);
+    // The zoom's keys, which the zoom takes before the controls.
+    for (const QKeyCombination zoomKey :
+         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal, Qt::CTRL | Qt::Key_Minus,
+          Qt::CTRL | Qt::Key_0, Qt::CTRL | Qt::Key_Agrave, Qt::CTRL | Qt::SHIFT | Qt::Key_0,
+          Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Qt::CTRL | Qt::SHIFT | Qt::Key_Equal}) {
+        const QKeyEvent press(QEvent::KeyPress, zoomKey.key(), zoomKey.keyboardModifiers());
+        ASSERT_NE(ZoomKeyActionOf(press), ZoomKeyAction::None);
+        shortcuts << QKeySequence(zoomKey);
+    }
     for (const QKeySequence &shortcut : shortcuts) {
         SCOPED_TRACE(shortcut.toString().toStdString());
         for (const QKeySequence::StandardKey key : editingKeys) {

@@ -6,6 +6,9 @@
 #include "AboutBox.h"
 #include "HelpWindow.h"
 #include "ProblemFileDialog.h"
+#include "ProgramFonts.h"
+#include "SimulatedScreen.h"
+#include "WindowLooks.h"
 #include "WindowZoom.h"
 
 #include <QAbstractButton>
@@ -13,16 +16,28 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
 
 namespace {
+
+using zolte::test::OnSimulatedScreen;
+
+// The screens that the windows are tried on.
+const QSize kLaptopScreen(1366, 768);
+const QSize kFullHdScreen(1920, 1080);
+const QSize kUhdScreen(3840, 2160);
 
 // What a control looks like, to compare a zoomed window with the same window at 100 %.
 struct Look {
@@ -78,6 +93,9 @@ class ZoomStepTest : public WindowTest, public testing::WithParamInterface<StepC
 };
 
 TEST_P(ZoomStepTest, EveryControlAtItsScaledPlace) {
+    if (!OnSimulatedScreen(kUhdScreen)) {
+        return;
+    }
     const StepCase &row = GetParam();
     WritePupil("prog", "lmoreau", "Marie-Charlotte", "Delacroix");
     const QMap<QString, Look> base = LooksOf(Start({"lmoreau"}));
@@ -111,6 +129,9 @@ TEST_P(ZoomStepTest, EveryControlAtItsScaledPlace) {
 }
 
 TEST_P(ZoomStepTest, AboutBoxAndHelpFollow) {
+    if (!OnSimulatedScreen(kUhdScreen)) {
+        return;
+    }
     const StepCase &row = GetParam();
     RememberZoom(row.percent);
     MainWindow &form = Start();
@@ -124,11 +145,11 @@ TEST_P(ZoomStepTest, AboutBoxAndHelpFollow) {
 
     HelpWindow help;
     const QSize helpBase = help.size();
-    const int textBase = help.Browser()->fontInfo().pixelSize();
     WindowZoom::Of(&help)->Follow(WindowZoom::Of(&form));
     EXPECT_EQ(help.size(), WindowZoom::Scaled(helpBase, row.percent)
                                .boundedTo(help.screen()->availableGeometry().size()));
-    EXPECT_GT(help.Browser()->fontInfo().pixelSize(), textBase);
+    EXPECT_NEAR(help.Browser()->font().pointSizeF(),
+                ProgramFonts::BaseFont().pointSizeF() * row.percent / 100.0, 0.01);
 
     // A later change of the main window's zoom reaches both.
     WindowZoom::Of(&form)->ResetZoom();
@@ -137,16 +158,25 @@ TEST_P(ZoomStepTest, AboutBoxAndHelpFollow) {
 }
 
 TEST_P(ZoomStepTest, ProblemFileDialogFollows) {
+    if (!OnSimulatedScreen(kUhdScreen)) {
+        return;
+    }
     const StepCase &row = GetParam();
+    const std::unique_ptr<QFileDialog> plain = MakeProblemFileDialog(nullptr);
+    const QFont plainFont = plain->font();
+    const int plainColumn = plain->findChild<QHeaderView *>()->sectionSize(0);
     RememberZoom(row.percent);
     MainWindow &form = Start();
-    const std::unique_ptr<QFileDialog> plain = MakeProblemFileDialog(nullptr);
     const std::unique_ptr<QFileDialog> zoomed = MakeProblemFileDialog(&form);
-    EXPECT_NEAR(zoomed->font().pointSizeF(), plain->font().pointSizeF() * row.percent / 100.0,
-                0.01);
-    const QSize expected = WindowZoom::Scaled(plain->size(), row.percent)
-                               .boundedTo(form.screen()->availableGeometry().size());
-    EXPECT_EQ(zoomed->size(), expected);
+    EXPECT_NEAR(zoomed->font().pointSizeF(), plainFont.pointSizeF() * row.percent / 100.0, 0.01);
+    // Its columns are as wide as its texts.
+    EXPECT_GE(zoomed->findChild<QHeaderView *>()->sectionSize(0),
+              plainColumn * row.percent / 100 - 2);
+    // At least as large as the zoom, its layout making room for the larger texts.
+    const QSize scaled = WindowZoom::Scaled(plain->size(), row.percent);
+    EXPECT_GE(zoomed->width(), scaled.width());
+    EXPECT_GE(zoomed->height(), scaled.height());
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(QRect(QPoint(), zoomed->size())));
     // The dialog's own controls take the larger texts.
     const auto *fileName = zoomed->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(fileName, nullptr);
@@ -173,6 +203,9 @@ TEST_F(WindowTest, FirstStartFitsTheScreen) {
 }
 
 TEST_F(WindowTest, ZoomKeysAndRestart) {
+    if (!OnSimulatedScreen(kUhdScreen)) {
+        return;
+    }
     MainWindow &form = Start();
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -205,6 +238,9 @@ TEST_F(WindowTest, ZoomKeysAndRestart) {
 }
 
 TEST_F(WindowTest, ZoomStopsAtBothEnds) {
+    if (!OnSimulatedScreen(kUhdScreen)) {
+        return;
+    }
     MainWindow &form = Start();
     WindowZoom &zoom = *WindowZoom::Of(&form);
     const QFont toolTip = QToolTip::font();
@@ -286,5 +322,243 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstStartZoomTest,
                          [](const testing::TestParamInfo<FitCase> &paramInfo) {
                              return paramInfo.param.name;
                          });
+
+// The main window and the windows it opens, each with its frame inside the screen.
+void ExpectOnTheScreen(const QWidget &window) {
+    SCOPED_TRACE(window.windowTitle().toStdString());
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
+                                      << "x" << frame.height();
+}
+
+struct ScreenCase {
+    const char *name;
+    QSize screen;
+    int largestStep; // the largest step at which the main window, frame included, fits
+};
+
+void PrintTo(const ScreenCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ScreenZoomTest : public WindowTest, public testing::WithParamInterface<ScreenCase> {
+  protected:
+    void PressOnSheet(const MainWindow &form, Qt::Key key, int times = 1) const {
+        for (int press = 0; press < times; ++press) {
+            QTest::keyClick(Sheet(form), key, Qt::ControlModifier);
+        }
+    }
+};
+
+TEST_P(ScreenZoomTest, EveryStepStaysOnTheScreenAndCtrlZeroGivesTheFirstLayoutBack) {
+    const ScreenCase &row = GetParam();
+    if (!OnSimulatedScreen(row.screen)) {
+        return;
+    }
+    WritePupil("prog", "lmoreau", "Marie-Charlotte", "Delacroix");
+    MainWindow &form = Start({"lmoreau"});
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const zolte::test::WindowLooks first = zolte::test::LooksOf(form);
+    const QRect firstFrame = form.frameGeometry();
+    WindowZoom &zoom = *WindowZoom::Of(&form);
+
+    int previous = zoom.Percent();
+    for (int press = 0; press < 8; ++press) {
+        PressOnSheet(form, Qt::Key_Plus);
+        SCOPED_TRACE(zoom.Percent());
+        EXPECT_GE(zoom.Percent(), previous);
+        ExpectOnTheScreen(form);
+        previous = zoom.Percent();
+    }
+    EXPECT_EQ(zoom.Percent(), row.largestStep);
+    ExpectTextsFit(form);
+
+    // The help and the About box fit at that step too.
+    WriteFile(QStringLiteral("work/aide.hlp"), "<h1 id=\"Main_Index\">Aide</h1>");
+    HelpWindow help(&form);
+    WindowZoom::Of(&help)->Follow(&zoom);
+    ASSERT_TRUE(help.OpenAtMainTopic(Path("work/aide.hlp")));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    ExpectOnTheScreen(help);
+    AboutBox box(&form);
+    WindowZoom::Of(&box)->Follow(&zoom);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ExpectOnTheScreen(box);
+    box.hide();
+    help.hide();
+
+    PressOnSheet(form, Qt::Key_Minus, 2);
+    ExpectOnTheScreen(form);
+    PressOnSheet(form, Qt::Key_Agrave);
+    EXPECT_EQ(zoom.Percent(), 100);
+    EXPECT_EQ(form.frameGeometry(), firstFrame);
+    EXPECT_EQ(zolte::test::DifferencesBetween(first, zolte::test::LooksOf(form)).toStdString(),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenZoomTest,
+    testing::Values(ScreenCase{"Laptop1366x768", kLaptopScreen, 200},
+                    ScreenCase{"FullHd1920x1080", kFullHdScreen, 300},
+                    ScreenCase{"Uhd3840x2160", kUhdScreen, 300}),
+    [](const testing::TestParamInfo<ScreenCase> &paramInfo) { return paramInfo.param.name; });
+
+struct RememberedCase {
+    const char *name;
+    QSize screen;
+    int remembered;
+    int shown;
+};
+
+void PrintTo(const RememberedCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class RememberedZoomTest : public WindowTest,
+                           public testing::WithParamInterface<RememberedCase> {};
+
+TEST_P(RememberedZoomTest, FallsToTheLargestStepThatFitsAndStaysRemembered) {
+    const RememberedCase &row = GetParam();
+    if (!OnSimulatedScreen(row.screen)) {
+        return;
+    }
+    WriteFile(QStringLiteral("config/zolte/zolte.conf"),
+              "[General]\nzoom=" + std::to_string(row.remembered) + "\n");
+    MainWindow &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(WindowZoom::Of(&form)->Percent(), row.shown);
+    EXPECT_EQ(form.size(), WindowZoom::Scaled(QSize(561, 352), row.shown));
+    ExpectOnTheScreen(form);
+    // On a larger screen tomorrow, the pupil's choice comes back.
+    EXPECT_EQ(WindowZoom::RememberedPercent(QStringLiteral("zoom")), row.remembered);
+    // A step that does not fit is not offered: Ctrl++ leaves the window as it is.
+    QTest::keyClick(Sheet(form), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(WindowZoom::Of(&form)->Percent(), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RememberedZoomTest,
+    testing::Values(RememberedCase{"Laptop250", kLaptopScreen, 250, 200},
+                    RememberedCase{"Laptop300", kLaptopScreen, 300, 200},
+                    RememberedCase{"Uhd300", kUhdScreen, 300, 300}),
+    [](const testing::TestParamInfo<RememberedCase> &paramInfo) { return paramInfo.param.name; });
+
+struct KeyCase {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    ZoomKeyAction action;
+};
+
+void PrintTo(const KeyCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ZoomKeyTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(ZoomKeyTest, EveryLayoutHasItsKeys) {
+    const KeyCase &row = GetParam();
+    const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers);
+    EXPECT_EQ(ZoomKeyActionOf(event), row.action);
+}
+
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ZoomKeyTest,
+    testing::Values(
+        KeyCase{"CtrlPlus", Qt::Key_Plus, kCtrl, ZoomKeyAction::In},
+        // Ctrl+Shift+= gives + on most layouts.
+        KeyCase{"CtrlShiftEqualsGivesPlus", Qt::Key_Plus, kCtrlShift, ZoomKeyAction::In},
+        KeyCase{"CtrlEqual", Qt::Key_Equal, kCtrl, ZoomKeyAction::In},
+        KeyCase{"CtrlShiftEqual", Qt::Key_Equal, kCtrlShift, ZoomKeyAction::In},
+        KeyCase{"KeypadPlus", Qt::Key_Plus, kCtrl | Qt::KeypadModifier, ZoomKeyAction::In},
+        KeyCase{"CtrlMinus", Qt::Key_Minus, kCtrl, ZoomKeyAction::Out},
+        KeyCase{"Ctrl0", Qt::Key_0, kCtrl, ZoomKeyAction::Reset},
+        // The AZERTY key of 0: à without Shift, 0 with it.
+        KeyCase{"CtrlAGrave", Qt::Key_Agrave, kCtrl, ZoomKeyAction::Reset},
+        KeyCase{"CtrlShiftAGraveGives0", Qt::Key_0, kCtrlShift, ZoomKeyAction::Reset},
+        KeyCase{"CtrlShiftAGrave", Qt::Key_Agrave, kCtrlShift, ZoomKeyAction::Reset},
+        KeyCase{"PlusAlone", Qt::Key_Plus, Qt::NoModifier, ZoomKeyAction::None},
+        KeyCase{"AltPlus", Qt::Key_Plus, Qt::AltModifier, ZoomKeyAction::None},
+        // AltGr is Ctrl+Alt on some desktops: AltGr+à types @.
+        KeyCase{"AltGrAGrave", Qt::Key_Agrave, kCtrl | Qt::AltModifier, ZoomKeyAction::None},
+        KeyCase{"Ctrl1", Qt::Key_1, kCtrl, ZoomKeyAction::None}),
+    [](const testing::TestParamInfo<KeyCase> &paramInfo) { return paramInfo.param.name; });
+
+TEST_F(WindowTest, FrenchKeysAndTheHelpWindowZoom) {
+    MainWindow &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    WindowZoom &zoom = *WindowZoom::Of(&form);
+    QTest::keyClick(Sheet(form), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(zoom.Percent(), 125);
+    QTest::keyClick(Sheet(form), Qt::Key_Agrave, Qt::ControlModifier);
+    EXPECT_EQ(zoom.Percent(), 100);
+    QTest::keyClick(AnswerEdit(form), Qt::Key_Plus, kCtrlShift);
+    EXPECT_EQ(zoom.Percent(), 125);
+    QTest::keyClick(AnswerEdit(form), Qt::Key_0, kCtrlShift);
+    EXPECT_EQ(zoom.Percent(), 100);
+    // Neither key was typed.
+    EXPECT_TRUE(Sheet(form)->toPlainText().isEmpty());
+    EXPECT_TRUE(AnswerEdit(form)->text().isEmpty());
+
+    // The help window passes its zoom keys on to the main window, which it follows.
+    WriteFile(QStringLiteral("work/aide.hlp"), "<h1 id=\"Main_Index\">Aide</h1>");
+    HelpWindow help(&form);
+    WindowZoom::Of(&help)->Follow(&zoom);
+    ASSERT_TRUE(help.OpenAtMainTopic(Path("work/aide.hlp")));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(help.Browser(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(zoom.Percent(), 125);
+    EXPECT_EQ(WindowZoom::Of(&help)->Percent(), 125);
+    QTest::keyClick(help.Browser(), Qt::Key_Agrave, Qt::ControlModifier);
+    EXPECT_EQ(zoom.Percent(), 100);
+    EXPECT_NE(ReadFile("config/zolte/zolte.conf").find("zoom=100"), std::string::npos);
+}
+
+// Qt's own windows take the program's fonts, which the zoom scales.
+TEST_F(WindowTest, QtsOwnWindowsFollowTheZoom) {
+    if (!OnSimulatedScreen(kUhdScreen)) {
+        return;
+    }
+    const QFont plain = QApplication::font();
+    const QFont plainToolTip = QToolTip::font();
+    WriteFile(QStringLiteral("config/zolte/zolte.conf"), "[General]\nzoom=200\n");
+    MainWindow &form = Start();
+    ASSERT_EQ(WindowZoom::Of(&form)->Percent(), 200);
+    const auto expectDoubled = [&plain](const QFont &font) {
+        EXPECT_NEAR(font.pointSizeF(), 2 * plain.pointSizeF(), 0.01);
+    };
+    {
+        SCOPED_TRACE("a box of Qt's: Fichier introuvable");
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Exercices ZOLTE"),
+                        QStringLiteral("Fichier introuvable"), QMessageBox::Ok, &form);
+        expectDoubled(box.font());
+        expectDoubled(box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font());
+    }
+    {
+        SCOPED_TRACE("the answer box's context menu");
+        const std::unique_ptr<QMenu> menu(AnswerEdit(form)->createStandardContextMenu());
+        expectDoubled(menu->font());
+    }
+    {
+        SCOPED_TRACE("the open dialog's completion list");
+        const std::unique_ptr<QFileDialog> dialog = MakeProblemFileDialog(&form);
+        const auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(fileName, nullptr);
+        ASSERT_NE(fileName->completer(), nullptr);
+        expectDoubled(fileName->completer()->popup()->font());
+    }
+    EXPECT_NEAR(QToolTip::font().pointSizeF(), 2 * plainToolTip.pointSizeF(), 0.01);
+    form_.reset();
+    // The program's fonts go back with the window.
+    EXPECT_EQ(QApplication::font(), plain);
+}
 
 } // namespace
