@@ -12,11 +12,10 @@ namespace {
 
 // The kinds of widgets to which a desktop's theme may give fonts of their own.
 constexpr const char *kThemedClasses[] = {
-    "QMenu",          "QMenuBar",          "QMenuItem",        "QMessageBox",
-    "QLabel",         "QTipLabel",         "QStatusBar",       "QTitleBar",
-    "QMdiSubWindowTitleBar", "QDockWidgetTitle", "QPushButton", "QCheckBox",
-    "QRadioButton",   "QToolButton",       "QAbstractItemView", "QListView",
-    "QHeaderView",    "QComboMenuItem",    "QComboLineEdit",   "QSmallFont",
+    "QMenu",       "QMenuBar",    "QMenuItem",      "QMessageBox",           "QLabel",
+    "QTipLabel",   "QStatusBar",  "QTitleBar",      "QMdiSubWindowTitleBar", "QDockWidgetTitle",
+    "QPushButton", "QCheckBox",   "QRadioButton",   "QToolButton",           "QAbstractItemView",
+    "QListView",   "QHeaderView", "QComboMenuItem", "QComboLineEdit",        "QSmallFont",
     "QMiniFont"};
 
 struct RecordedFonts {

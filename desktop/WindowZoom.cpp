@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QWidget>
@@ -83,6 +84,20 @@ QList<QWidget *> ControlsInside(QWidget *control) {
     return {control};
 }
 
+// The layout or one of the layouts inside it holds the control.
+bool LayoutHolds(const QLayout &layout, const QWidget *control) {
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem *item = layout.itemAt(index);
+        if (item->widget() == control) {
+            return true;
+        }
+        if (const QLayout *inner = item->layout(); inner && LayoutHolds(*inner, control)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A control that its parent places: by a layout, as a splitter's pane or as a tab's page.
 bool IsLaidOut(const QWidget *control) {
     const QWidget *parent = control->parentWidget();
@@ -92,8 +107,7 @@ bool IsLaidOut(const QWidget *control) {
     if (parent->inherits("QSplitter") || parent->inherits("QStackedWidget")) {
         return true;
     }
-    return parent->layout() != nullptr &&
-           parent->layout()->indexOf(const_cast<QWidget *>(control)) >= 0;
+    return parent->layout() != nullptr && LayoutHolds(*parent->layout(), control);
 }
 
 // A font whose size was set on the control itself, not taken from its window.
@@ -276,9 +290,15 @@ void WindowZoom::RecordControls() {
             }
         }
     }
+    for (QSplitter *splitter : window_->findChildren<QSplitter *>()) {
+        if (!splitters_.contains(splitter) && splitter->window() == window_) {
+            splitters_.insert(splitter, {splitter, {}, {}});
+        }
+    }
     for (QHeaderView *header : window_->findChildren<QHeaderView *>()) {
         if (!headers_.contains(header) && header->window() == window_) {
-            headers_.insert(header, {header, header->defaultSectionSize(), {}, {}});
+            headers_.insert(header,
+                            {header, HasOwnFontSize(header), header->defaultSectionSize(), {}, {}});
         }
     }
 }
@@ -308,6 +328,13 @@ void WindowZoom::ScaleControls(int percent) {
         }
         ScaleControl(look->control, *look, percent);
         ++look;
+    }
+    // A control with a style sheet does not take its parent's font by itself.
+    for (const BaseLook &look : std::as_const(controls_)) {
+        if (!look.font && look.control->testAttribute(Qt::WA_StyleSheet) &&
+            look.control->parentWidget() != nullptr) {
+            look.control->setFont(look.control->parentWidget()->font());
+        }
     }
     ScaleHeaders(percent);
     for (const BaseLook &look : std::as_const(controls_)) {
@@ -358,6 +385,10 @@ void WindowZoom::ScaleHeaders(int percent) {
 
 void WindowZoom::ScaleHeader(HeaderLook &look, int percent) const {
     QHeaderView &header = *look.header;
+    // A header does not always take its view's new font by itself; its sizes follow that font.
+    if (!look.ownFont && header.parentWidget() != nullptr) {
+        header.setFont(header.parentWidget()->font());
+    }
     const int count = header.count();
     // Each section at 100 %: as the last step left it, or at its size of now when it changed.
     std::vector<int> bases(static_cast<size_t>(count));
@@ -383,6 +414,41 @@ void WindowZoom::ScaleHeader(HeaderLook &look, int percent) const {
         look.given[index] = header.sectionSize(section);
     }
     look.sections = std::move(bases);
+}
+
+void WindowZoom::ScaleSplitters(int percent) {
+    // The panes' sizes once the window has its new size, so that the layout does not share the
+    // change out again.
+    if (QLayout *layout = window_->layout()) {
+        layout->activate();
+    }
+    for (auto look = splitters_.begin(); look != splitters_.end();) {
+        if (look->splitter.isNull()) {
+            look = splitters_.erase(look);
+            continue;
+        }
+        QSplitter &splitter = *look->splitter;
+        const QList<int> sizes = splitter.sizes();
+        // A splitter not laid out yet has no panes to keep; sizes of 0 would fold them away.
+        if (std::all_of(sizes.begin(), sizes.end(), [](int size) { return size == 0; })) {
+            ++look;
+            continue;
+        }
+        if (sizes != look->given || look->panes.size() != sizes.size()) {
+            look->panes.clear();
+            for (const int size : sizes) {
+                look->panes << Unscaled(size, splitPercent_);
+            }
+        }
+        QList<int> scaled;
+        for (const int pane : std::as_const(look->panes)) {
+            scaled << Scaled(pane, percent);
+        }
+        splitter.setSizes(scaled);
+        look->given = splitter.sizes();
+        ++look;
+    }
+    splitPercent_ = percent;
 }
 
 QRect WindowZoom::AvailableArea() const {
@@ -436,8 +502,8 @@ void WindowZoom::ScaleWindow(int percent) {
     } else if (windowBaseSize_) {
         // A window that the user resized since the last step keeps its new size, in proportion.
         if (window_->size() != givenSize_) {
-            *windowBaseSize_ = QSize(Unscaled(window_->width(), percent_),
-                                     Unscaled(window_->height(), percent_));
+            *windowBaseSize_ =
+                QSize(Unscaled(window_->width(), percent_), Unscaled(window_->height(), percent_));
         }
         QSize size = Scaled(*windowBaseSize_, percent).expandedTo(SmallestWindowSize());
         if (room.isValid()) {
@@ -485,6 +551,7 @@ void WindowZoom::Apply(int percent) {
         ScaleControls(step);
     }
     ScaleWindow(step);
+    ScaleSplitters(step);
     if (leading_) {
         ProgramFonts::Scale(step);
     }

@@ -37,6 +37,7 @@
 
 class QHeaderView;
 class QKeyEvent;
+class QSplitter;
 class QWidget;
 
 // What a zoom key asks for.
@@ -140,9 +141,17 @@ class WindowZoom : public QObject {
     // section that the user or the program resized since is taken at its new size.
     struct HeaderLook {
         QPointer<QHeaderView> header;
+        bool ownFont; // a font of its own, not its view's
         int defaultSection;
         std::vector<int> sections;
         std::vector<int> given;
+    };
+
+    // A splitter's panes at 100 %, kept as the header's sections are.
+    struct SplitterLook {
+        QPointer<QSplitter> splitter;
+        QList<int> panes;
+        QList<int> given;
     };
 
     void RecordControls();
@@ -151,6 +160,7 @@ class WindowZoom : public QObject {
     void ScaleControl(QWidget *control, const BaseLook &base, int percent) const;
     void ScaleHeaders(int percent);
     void ScaleHeader(HeaderLook &look, int percent) const;
+    void ScaleSplitters(int percent);
     QRect AvailableArea() const;
     QMargins FrameMargins() const;
     // The window's smallest size at the step its controls are at.
@@ -173,6 +183,9 @@ class WindowZoom : public QObject {
     QSize givenSize_;
     QHash<const QWidget *, BaseLook> controls_;
     QHash<const QHeaderView *, HeaderLook> headers_;
+    QHash<const QSplitter *, SplitterLook> splitters_;
+    // The step the splitters' panes were last given.
+    int splitPercent_ = 100;
     int percent_ = 100;
     int wanted_ = 100;
     // The step the controls were last scaled to.

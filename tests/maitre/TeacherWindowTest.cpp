@@ -1,16 +1,26 @@
 // The teacher's window as a whole: its title, folder and tabs, the keyboard's way to every
 // tab, names for the screen reader, and the player's zoom.
 #include "ExercisesTab.h"
+#include "ScoreFile.h"
+#include "SeriesJournal.h"
+#include "SimulatedScreen.h"
 #include "TeacherWindowFixture.h"
+#include "WindowLooks.h"
 #include "WindowZoom.h"
 #include "ZoomKeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -95,6 +105,220 @@ TEST_F(TeacherWindowTest, ZoomKeysAsInThePlayer) {
     EXPECT_GT(zoomed.pixelSize() > 0 ? zoomed.pixelSize() : zoomed.pointSize(), before);
     QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window.Zoom().Percent(), 100);
+}
+
+// The teacher's window with pupils, one of whom has a journal, its tables filled and their
+// first rows chosen, so that the chart shows a pupil's series.
+class TeacherZoomTest : public TeacherWindowTest {
+  protected:
+    void SetUp() override {
+        WritePupil("elodie", "\x06\xC9lodie", "\x0BLefran\xE7ois");
+        WritePupil("marie", "\x05Marie",
+                   "\x06"
+                   "Dupont");
+        const zolte::ScoreFiles scoreFiles(folder_.Path(), "zolte");
+        for (const int day : {3, 4}) {
+            ASSERT_TRUE(scoreFiles.RecordSeriesScore("elodie", "exocalc.dat", 70).ok);
+            ASSERT_TRUE(
+                zolte::AppendToJournal(folder_.Path(), "elodie",
+                                       {"2024-06-0" + std::to_string(day) + "T09:15:00+02:00",
+                                        "exocalc.dat", "zolte", 70, 10, 5, 2, 0, 300})
+                    .ok);
+        }
+        folder_.Write("exocalc.dat", "#Partages\n12\nLa ma\xEEtresse partage 84 images.\n");
+    }
+
+    void WritePupil(const std::string &id, const std::string &name1, const std::string &name2) {
+        std::string header(53, '\0');
+        header.replace(0, name1.size(), name1);
+        header.replace(21, name2.size(), name2);
+        folder_.Write(id + ".sco", header);
+    }
+
+    void RememberZoom(int percent) {
+        folder_.Write("config/zolte/zolte.conf",
+                      "[maitre]\nzoom=" + std::to_string(percent) + "\n");
+    }
+
+    // Shown, with every table filled and its first row chosen, every tab laid out once.
+    TeacherWindow &OpenFilled() {
+        TeacherWindow &window = Open();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (int wait = 0; wait < 50 && FilledRows(window) < 2; ++wait) {
+            QTest::qWait(100);
+        }
+        EXPECT_GE(FilledRows(window), 2);
+        for (int tab = window.Tabs().count() - 1; tab >= 0; --tab) {
+            window.Tabs().setCurrentIndex(tab);
+            for (QAbstractItemView *view :
+                 window.Tabs().widget(tab)->findChildren<QAbstractItemView *>()) {
+                if (view->model() != nullptr && view->model()->rowCount() > 0) {
+                    view->setCurrentIndex(view->model()->index(0, 0));
+                }
+            }
+            QApplication::processEvents();
+        }
+        return window;
+    }
+
+    static int FilledRows(const TeacherWindow &window) {
+        int rows = 0;
+        for (const QTableView *view : window.findChildren<QTableView *>()) {
+            rows = std::max(rows, view->model() ? view->model()->rowCount() : 0);
+        }
+        return rows;
+    }
+
+    // What the window's parts look like, the fonts of its charts too.
+    static zolte::test::WindowLooks LooksWithCharts(const TeacherWindow &window) {
+        zolte::test::WindowLooks looks = zolte::test::LooksOf(window);
+        for (const QChartView *view : window.findChildren<QChartView *>()) {
+            QStringList fonts{view->chart()->titleFont().toString(),
+                              view->chart()->legend()->font().toString()};
+            for (const QAbstractAxis *axis : view->chart()->axes()) {
+                fonts << axis->labelsFont().toString() << axis->titleFont().toString();
+            }
+            looks.insert(QStringLiteral("chart ") + view->objectName(),
+                         fonts.join(QLatin1Char('|')));
+        }
+        return looks;
+    }
+};
+
+void ExpectOnTheScreen(const QWidget &window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// Every row as high as its text, every header in the font of its view.
+void ExpectRowsAndHeadersFollowTheFont(const QWidget &window) {
+    for (const QTableView *view : window.findChildren<QTableView *>()) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        const QFontMetrics metrics(view->font());
+        EXPECT_GE(view->verticalHeader()->defaultSectionSize(), metrics.height());
+        if (view->model() != nullptr && view->model()->rowCount() > 0) {
+            EXPECT_GE(view->rowHeight(0), metrics.height());
+        }
+        EXPECT_EQ(view->horizontalHeader()->font().toString().toStdString(),
+                  view->font().toString().toStdString());
+    }
+}
+
+struct TeacherScreenCase {
+    const char *name;
+    QSize screen;
+    friend void PrintTo(const TeacherScreenCase &row, std::ostream *os) { *os << row.name; }
+};
+
+class TeacherScreenZoomTest : public TeacherZoomTest,
+                              public testing::WithParamInterface<TeacherScreenCase> {};
+
+TEST_P(TeacherScreenZoomTest, EveryStepStaysOnTheScreenAndCtrlZeroGivesTheFirstLayoutBack) {
+    if (!zolte::test::OnSimulatedScreen(GetParam().screen)) {
+        return;
+    }
+    RememberZoom(100);
+    TeacherWindow &window = OpenFilled();
+    QApplication::processEvents();
+    const zolte::test::WindowLooks first = LooksWithCharts(window);
+    const QRect firstFrame = window.frameGeometry();
+    ExpectOnTheScreen(window);
+    int previous = window.Zoom().Percent();
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+        QApplication::processEvents();
+        SCOPED_TRACE(window.Zoom().Percent());
+        EXPECT_GE(window.Zoom().Percent(), previous);
+        ExpectOnTheScreen(window);
+        ExpectRowsAndHeadersFollowTheFont(window);
+        previous = window.Zoom().Percent();
+    }
+    EXPECT_GT(window.Zoom().Percent(), 100);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+    ExpectOnTheScreen(window);
+    QTest::keyClick(&window, Qt::Key_Agrave, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(window.Zoom().Percent(), 100);
+    EXPECT_EQ(window.frameGeometry(), firstFrame);
+    EXPECT_EQ(zolte::test::DifferencesBetween(first, LooksWithCharts(window)).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TeacherScreenZoomTest,
+                         testing::Values(TeacherScreenCase{"Laptop1366x768", QSize(1366, 768)},
+                                         TeacherScreenCase{"FullHd1920x1080", QSize(1920, 1080)},
+                                         TeacherScreenCase{"Uhd3840x2160", QSize(3840, 2160)}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// A font's size, in pixels or points.
+double FontSize(const QString &font) {
+    QFont parsed;
+    parsed.fromString(font);
+    return parsed.pixelSize() > 0 ? parsed.pixelSize() : parsed.pointSizeF();
+}
+
+TEST_F(TeacherZoomTest, RememberedZoomReachesEveryPart) {
+    if (!zolte::test::OnSimulatedScreen(QSize(3840, 2160))) {
+        return;
+    }
+    RememberZoom(100);
+    QMap<QString, QString> plainFonts;
+    QMap<QString, QSize> plainFixed;
+    QMap<QString, int> plainSections;
+    const auto collect = [](const TeacherWindow &window, QMap<QString, QString> &fonts,
+                            QMap<QString, QSize> &fixed, QMap<QString, int> &sections) {
+        for (const QWidget *part : window.findChildren<QWidget *>()) {
+            const QString name = part->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) {
+                continue;
+            }
+            fonts.insert(name, part->font().toString());
+            if (part->minimumSize() == part->maximumSize()) {
+                fixed.insert(name, part->minimumSize());
+            }
+            if (const auto *view = qobject_cast<const QTableView *>(part)) {
+                sections.insert(name + QStringLiteral(" rows"),
+                                view->verticalHeader()->defaultSectionSize());
+                fonts.insert(name + QStringLiteral(" header"),
+                             view->horizontalHeader()->font().toString());
+            }
+        }
+        for (const QChartView *view : window.findChildren<QChartView *>()) {
+            fonts.insert(view->objectName() + QStringLiteral(" title"),
+                         view->chart()->titleFont().toString());
+            for (const QAbstractAxis *axis : view->chart()->axes()) {
+                fonts.insert(view->objectName() + QStringLiteral(" axis ") + axis->titleText(),
+                             axis->labelsFont().toString());
+            }
+        }
+    };
+    collect(OpenFilled(), plainFonts, plainFixed, plainSections);
+    window_.reset();
+    RememberZoom(200);
+    QMap<QString, QString> fonts;
+    QMap<QString, QSize> fixed;
+    QMap<QString, int> sections;
+    TeacherWindow &window = OpenFilled();
+    ASSERT_EQ(window.Zoom().Percent(), 200);
+    collect(window, fonts, fixed, sections);
+    ASSERT_EQ(fonts.keys(), plainFonts.keys());
+    for (const QString &name : plainFonts.keys()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_NEAR(FontSize(fonts[name]), 2 * FontSize(plainFonts[name]), 0.51);
+    }
+    ASSERT_EQ(fixed.keys(), plainFixed.keys());
+    for (const QString &name : plainFixed.keys()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(fixed[name], WindowZoom::Scaled(plainFixed[name], 200));
+    }
+    for (const QString &name : plainSections.keys()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(sections[name], 2 * plainSections[name]);
+    }
+    ExpectRowsAndHeadersFollowTheFont(window);
 }
 
 } // namespace

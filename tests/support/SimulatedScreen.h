@@ -36,8 +36,8 @@ inline bool OnSimulatedScreen(const QSize &size) {
     QFile file(configuration);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"screens": [{"name": "essai", "x": 0, "y": 0, "width": )" +
-               QByteArray::number(size.width()) +
-               R"(, "height": )" + QByteArray::number(size.height()) +
+               QByteArray::number(size.width()) + R"(, "height": )" +
+               QByteArray::number(size.height()) +
                R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();

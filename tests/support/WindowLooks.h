@@ -1,5 +1,6 @@
-// What every part of a window looks like (its place, size and font, every header's sections),
-// inner parts of Qt's widgets included, to tell whether a window came back to a layout it had.
+// What every part of a window looks like (its place and size when it is shown, its font, every
+// header's sections), inner parts of Qt's widgets included, to tell whether a window came back
+// to a layout it had. A hidden part keeps whatever place it last had, which nobody sees.
 #ifndef ZOLTE_TESTS_WINDOWLOOKS_H
 #define ZOLTE_TESTS_WINDOWLOOKS_H
 
@@ -18,12 +19,14 @@ using WindowLooks = QMap<QString, QString>;
 
 inline QString LookOf(const QWidget &part) {
     const QRect geometry = part.geometry();
-    QString look = QStringLiteral("%1,%2 %3x%4 font %5")
-                       .arg(geometry.x())
-                       .arg(geometry.y())
-                       .arg(geometry.width())
-                       .arg(geometry.height())
-                       .arg(part.font().toString());
+    QString look = QStringLiteral("font ") + part.font().toString();
+    if (part.isVisible()) {
+        look += QStringLiteral(" at %1,%2 %3x%4")
+                    .arg(geometry.x())
+                    .arg(geometry.y())
+                    .arg(geometry.width())
+                    .arg(geometry.height());
+    }
     if (const auto *header = qobject_cast<const QHeaderView *>(&part)) {
         QStringList sections;
         for (int section = 0; section < header->count(); ++section) {
@@ -37,16 +40,16 @@ inline QString LookOf(const QWidget &part) {
 }
 
 inline void AddLooks(const QWidget &parent, const QString &path, WindowLooks &looks) {
-    int rank = 0;
+    // Ranked among the siblings of the same class and name, which Qt may reorder.
+    QMap<QString, int> ranks;
     for (const QObject *child : parent.children()) {
         const auto *part = qobject_cast<const QWidget *>(child);
         if (part == nullptr || part->isWindow()) {
             continue;
         }
-        const QString partPath = QStringLiteral("%1/%2#%3#%4")
-                                     .arg(path, QString::fromLatin1(part->metaObject()->className()),
-                                          part->objectName())
-                                     .arg(rank++);
+        const QString kind = QString::fromLatin1(part->metaObject()->className()) +
+                             QLatin1Char('#') + part->objectName();
+        const QString partPath = QStringLiteral("%1/%2#%3").arg(path, kind).arg(ranks[kind]++);
         looks.insert(partPath, LookOf(*part));
         AddLooks(*part, partPath, looks);
     }

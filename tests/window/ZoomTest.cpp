@@ -13,22 +13,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QLabel>
-#include <QCompleter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
-#include <QTreeView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QTreeView>
 
 namespace {
 
@@ -328,8 +328,8 @@ void ExpectOnTheScreen(const QWidget &window) {
     SCOPED_TRACE(window.windowTitle().toStdString());
     const QRect area = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
-    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width()
-                                      << "x" << frame.height();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
 struct ScreenCase {
@@ -395,16 +395,16 @@ TEST_P(ScreenZoomTest, EveryStepStaysOnTheScreenAndCtrlZeroGivesTheFirstLayoutBa
     PressOnSheet(form, Qt::Key_Agrave);
     EXPECT_EQ(zoom.Percent(), 100);
     EXPECT_EQ(form.frameGeometry(), firstFrame);
-    EXPECT_EQ(zolte::test::DifferencesBetween(first, zolte::test::LooksOf(form)).toStdString(),
-              "");
+    EXPECT_EQ(zolte::test::DifferencesBetween(first, zolte::test::LooksOf(form)).toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenZoomTest,
-    testing::Values(ScreenCase{"Laptop1366x768", kLaptopScreen, 200},
-                    ScreenCase{"FullHd1920x1080", kFullHdScreen, 300},
-                    ScreenCase{"Uhd3840x2160", kUhdScreen, 300}),
-    [](const testing::TestParamInfo<ScreenCase> &paramInfo) { return paramInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenZoomTest,
+                         testing::Values(ScreenCase{"Laptop1366x768", kLaptopScreen, 200},
+                                         ScreenCase{"FullHd1920x1080", kFullHdScreen, 300},
+                                         ScreenCase{"Uhd3840x2160", kUhdScreen, 300}),
+                         [](const testing::TestParamInfo<ScreenCase> &paramInfo) {
+                             return paramInfo.param.name;
+                         });
 
 struct RememberedCase {
     const char *name;
@@ -417,8 +417,7 @@ void PrintTo(const RememberedCase &row, std::ostream *out) {
     *out << row.name;
 }
 
-class RememberedZoomTest : public WindowTest,
-                           public testing::WithParamInterface<RememberedCase> {};
+class RememberedZoomTest : public WindowTest, public testing::WithParamInterface<RememberedCase> {};
 
 TEST_P(RememberedZoomTest, FallsToTheLargestStepThatFitsAndStaysRemembered) {
     const RememberedCase &row = GetParam();
@@ -440,12 +439,13 @@ TEST_P(RememberedZoomTest, FallsToTheLargestStepThatFitsAndStaysRemembered) {
     EXPECT_EQ(WindowZoom::Of(&form)->Percent(), row.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, RememberedZoomTest,
-    testing::Values(RememberedCase{"Laptop250", kLaptopScreen, 250, 200},
-                    RememberedCase{"Laptop300", kLaptopScreen, 300, 200},
-                    RememberedCase{"Uhd300", kUhdScreen, 300, 300}),
-    [](const testing::TestParamInfo<RememberedCase> &paramInfo) { return paramInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, RememberedZoomTest,
+                         testing::Values(RememberedCase{"Laptop250", kLaptopScreen, 250, 200},
+                                         RememberedCase{"Laptop300", kLaptopScreen, 300, 200},
+                                         RememberedCase{"Uhd300", kUhdScreen, 300, 300}),
+                         [](const testing::TestParamInfo<RememberedCase> &paramInfo) {
+                             return paramInfo.param.name;
+                         });
 
 struct KeyCase {
     const char *name;

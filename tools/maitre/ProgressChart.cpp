@@ -23,6 +23,8 @@ ProgressChart::ProgressChart(QWidget *parent) : QChartView(new QChart, parent) {
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(QStringLiteral("Progression de l'élève"));
     chart()->legend()->setAlignment(Qt::AlignBottom);
+    baseFonts_.title = chart()->titleFont();
+    baseFonts_.legend = chart()->legend()->font();
     ShowNothing(QStringLiteral("Choisissez un élève dans le tableau"));
 }
 
@@ -75,6 +77,12 @@ void ProgressChart::ShowJournal(const QString &title,
     scoreAxis->setTitleText(QStringLiteral("Score"));
     chart()->addAxis(timeAxis, Qt::AlignBottom);
     chart()->addAxis(scoreAxis, Qt::AlignLeft);
+    // The theme gives new axes its fonts at 100 %.
+    if (!axisLabelsBase_) {
+        axisLabelsBase_ = timeAxis->labelsFont();
+        axisTitleBase_ = timeAxis->titleFont();
+    }
+    ScaleFonts();
     for (const std::string &file : order) {
         QLineSeries *line = lines[file];
         chart()->addSeries(line);
@@ -84,6 +92,23 @@ void ProgressChart::ShowJournal(const QString &title,
                 [this, line](const QPointF &point, bool entering) {
                     ShowPointToolTip(line, point, entering);
                 });
+    }
+}
+
+void ProgressChart::FollowZoom(int percent) {
+    percent_ = percent;
+    ScaleFonts();
+}
+
+void ProgressChart::ScaleFonts() {
+    chart()->setTitleFont(WindowZoom::ScaledFont(baseFonts_.title, percent_));
+    chart()->legend()->setFont(WindowZoom::ScaledFont(baseFonts_.legend, percent_));
+    if (!axisLabelsBase_) {
+        return;
+    }
+    for (QAbstractAxis *axis : chart()->axes()) {
+        axis->setLabelsFont(WindowZoom::ScaledFont(*axisLabelsBase_, percent_));
+        axis->setTitleFont(WindowZoom::ScaledFont(*axisTitleBase_, percent_));
     }
 }
 

@@ -4,14 +4,18 @@
 #define ZOLTE_MAITRE_PROGRESSCHART_H
 
 #include "SeriesJournal.h"
+#include "WindowZoom.h"
 
 #include <QChartView>
+#include <QFont>
 
+#include <optional>
 #include <vector>
 
 class QLineSeries;
 
-class ProgressChart : public QChartView {
+// Its titles, labels and legend follow the zoom of its window.
+class ProgressChart : public QChartView, public ZoomFollower {
     Q_OBJECT
 
   public:
@@ -26,8 +30,25 @@ class ProgressChart : public QChartView {
     // The tooltip of a point of a line.
     QString ToolTipOf(const QLineSeries *line, int point) const;
 
+    void FollowZoom(int percent) override;
+
   private:
+    // The chart's fonts at 100 %, as its theme gives them.
+    struct ChartFonts {
+        QFont title;
+        QFont legend;
+        QFont axisLabels;
+        QFont axisTitle;
+    };
+
     void ShowPointToolTip(QLineSeries *line, const QPointF &point, bool entering);
+    void ScaleFonts();
+
+    ChartFonts baseFonts_;
+    // The axes' fonts at 100 %, known once the chart has axes.
+    std::optional<QFont> axisLabelsBase_;
+    std::optional<QFont> axisTitleBase_;
+    int percent_ = WindowZoom::kSteps.front();
 
     // For each line, its entries in the order of its points.
     QHash<const QLineSeries *, std::vector<zolte::JournalEntry>> pointEntries_;
