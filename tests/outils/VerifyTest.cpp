@@ -301,6 +301,20 @@ TEST(VerifyFiles, PreviewWarnsOfAStatementThatNeedsScrolling) {
     EXPECT_EQ(plain.out.find("défiler"), std::string::npos) << plain.out;
 }
 
+TEST(VerifyFiles, PreviewWarnsOfAThemeThatDoesNotShowWhole) {
+    const TempFolder temp;
+    const std::string bytes = "#Partages\r\n1\r\nUne ligne.\r\n"
+                              "#Les fractions de la pizza du dimanche\r\n2\r\nUne ligne.\r\n";
+    const ToolRun run = RunTool({"verifier", "--apercu", temp.Write("F.dat", bytes)});
+    EXPECT_EQ(run.status, 0);
+    const std::string out = Replaced(run.out, temp.File("F.dat"), "F");
+    EXPECT_NE(out.find("F:4: avertissement : thème trop long pour être lu en entier à 100 % ; "
+                       "ZOLTE le coupe et le montre entier dans son info-bulle\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("F:1: avertissement"), std::string::npos) << out;
+}
+
 struct UsageCase {
     std::string name;
     std::vector<std::string> arguments;

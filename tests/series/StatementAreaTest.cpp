@@ -1,4 +1,5 @@
-// The lines that a statement takes in the player's statement area at 100 %.
+// The lines that a statement takes in the player's statement area at 100 %, and whether a
+// theme shows whole in the theme label.
 #include "StatementArea.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,42 @@ INSTANTIATE_TEST_SUITE_P(
                              {std::string(199, 'x').replace(50, 1, " ").replace(120, 1, " ")},
                              5}),
     [](const testing::TestParamInfo<AreaCase> &paramInfo) { return paramInfo.param.name; });
+
+struct ThemeCase {
+    const char *name;
+    std::string theme; // Windows-1252
+    bool showsWhole;
+};
+
+void PrintTo(const ThemeCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ThemeLabelTest : public testing::TestWithParam<ThemeCase> {};
+
+TEST_P(ThemeLabelTest, ShowsWholeWhenItsWidthFitsTheRoom) {
+    EXPECT_EQ(ThemeLabelShowsWhole("Th\xE8me : " + GetParam().theme), GetParam().showsWhole);
+}
+
+// The width counts, not the characters: narrow letters go further than wide ones.
+INSTANTIATE_TEST_SUITE_P(
+    Themes, ThemeLabelTest,
+    testing::Values(ThemeCase{"Short", "Partages", true},
+                    ThemeCase{"JustShort", "P\xE9rim\xE8tre du jardin", true},
+                    ThemeCase{"Long", "Les fractions de la pizza", false},
+                    ThemeCase{"ThirtyFiveNarrowLetters", std::string(35, 'i'), true},
+                    ThemeCase{"FortyNarrowLetters", std::string(40, 'i'), false},
+                    ThemeCase{"TwelveWideLetters", std::string(12, 'W'), false},
+                    ThemeCase{"Empty", "", true}),
+    [](const testing::TestParamInfo<ThemeCase> &paramInfo) { return paramInfo.param.name; });
+
+TEST(TextWidthTest, AddsTheAdvancesOfItsCharacters) {
+    EXPECT_EQ(TextWidthAt100(""), 0);
+    EXPECT_DOUBLE_EQ(TextWidthAt100("ab"), TextWidthAt100("a") + TextWidthAt100("b"));
+    EXPECT_GT(TextWidthAt100("W"), 2 * TextWidthAt100("i"));
+    // An accented letter as wide as its plain one.
+    EXPECT_DOUBLE_EQ(TextWidthAt100("\xE9"), TextWidthAt100("e"));
+}
 
 } // namespace
 } // namespace zolte::test

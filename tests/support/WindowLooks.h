@@ -27,7 +27,9 @@ inline QString LookOf(const QWidget &part) {
                     .arg(geometry.width())
                     .arg(geometry.height());
     }
-    if (const auto *header = qobject_cast<const QHeaderView *>(&part)) {
+    const auto *header = qobject_cast<const QHeaderView *>(&part);
+    // A hidden view stretches its last section to a width that it updates once shown.
+    if (header != nullptr && header->isVisible()) {
         QStringList sections;
         for (int section = 0; section < header->count(); ++section) {
             sections << QString::number(header->sectionSize(section));

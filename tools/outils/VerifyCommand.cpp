@@ -58,6 +58,16 @@ void PrintScrollingWarning(const std::string &fileName, size_t line,
     }
 }
 
+// A theme that the player's theme label cuts at 100 %.
+void PrintLongThemeWarning(const std::string &fileName, size_t line,
+                           const zolte::Exercise &exercise, std::ostream &out) {
+    if (!zolte::ThemeLabelShowsWhole(zolte::ThemeLabel(exercise[zolte::kThemeText]))) {
+        out << fileName << ':' << line
+            << ": avertissement : thème trop long pour être lu en entier à 100 % ; ZOLTE le "
+               "coupe et le montre entier dans son info-bulle\n";
+    }
+}
+
 // Each exercise of the set as a series shows it, with its expected answer, in file order. A
 // file of at most ten exercises is played whole, each at some position of the series; of a
 // longer one a series draws ten, so no exercise has a position of its own.
@@ -88,6 +98,7 @@ void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &r
             out << ToTerminal(exercise[i]) << '\n';
         }
         out << "Réponse attendue : " << ToTerminal(exercise[zolte::kExpectedAnswerText]) << '\n';
+        PrintLongThemeWarning(fileName, layout.startLine, exercise, out);
         PrintScrollingWarning(fileName, layout.startLine, exercise, out);
         ++index;
     }
