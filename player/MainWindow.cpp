@@ -3,11 +3,13 @@
 #include "AnswerMatch.h"
 #include "CalculationSheet.h"
 #include "DefaultProblemFile.h"
+#include "ElidedLabel.h"
 #include "InstallationSetting.h"
 #include "ObjectNames.h"
 #include "SpeakingRate.h"
 #include "SpokenStatement.h"
 #include "Startup.h"
+#include "StatementArea.h"
 #include "StatementAreaLook.h"
 #include "StatementVoice.h"
 #include "VoiceSettings.h"
@@ -187,17 +189,24 @@ void MainWindow::CreateToolBar() {
     connect(aboutButton_, &QToolButton::clicked, this, &MainWindow::ShowAbout);
     connect(quitButton_, &QToolButton::clicked, this, &MainWindow::Quit);
 
-    pupilLabel_ = new QLabel(toolBar_);
+    // Plain text: an ampersand or a '<' in a pupil's name shows as itself. A long name is cut at
+    // its end.
+    pupilLabel_ = new ElidedLabel(toolBar_);
     pupilLabel_->setGeometry(304, 8, 249, 25);
-    // Plain text: an ampersand or a '<' in a pupil's name shows as itself.
-    pupilLabel_->setTextFormat(Qt::PlainText);
+    pupilLabel_->setMaximumWidth(249);
     pupilLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pupilLabel_->setFont(SansSerifFont(16));
     ShowPupilIdentity(QString());
 }
 
 void MainWindow::CreateExerciseArea() {
-    themeLabel_ = TextLabel(this, QStringLiteral("Thème : "), 8, 48);
+    // Sized to its text up to the position label; a longer theme is cut at its end.
+    themeLabel_ = new ElidedLabel(this);
+    themeLabel_->setMaximumWidth(zolte::kThemeLabelRoom);
+    themeLabel_->move(8, 48);
+    WindowZoom::MarkSizedToText(themeLabel_);
+    themeLabel_->SetFullText(QStringLiteral("Thème : "));
+    themeLabel_->adjustSize();
     positionLabel_ = TextLabel(this, QStringLiteral("Enoncé : "), 208, 48);
 
     scoreGauge_ = new QProgressBar(this);
@@ -296,7 +305,7 @@ void MainWindow::WatchKeys() {
 }
 
 void MainWindow::ShowPupilIdentity(const QString &identity) {
-    pupilLabel_->setText(identity);
+    pupilLabel_->SetFullText(identity);
     pupilLabel_->setAccessibleName(identity.trimmed().isEmpty()
                                        ? QStringLiteral("Aucun élève identifié")
                                        : QStringLiteral("Élève : ") + identity);
@@ -511,7 +520,9 @@ void MainWindow::ReleaseExercises() {
 }
 
 void MainWindow::ShowTheme(const std::string &text) {
-    themeLabel_->setText(FromWindows1252(text));
+    // Cut where the teacher's tools say it will be, whatever this desktop's face makes of it.
+    themeLabel_->SetCutAlways(!zolte::ThemeLabelShowsWhole(text));
+    themeLabel_->SetFullText(FromWindows1252(text));
     themeLabel_->adjustSize();
 }
 

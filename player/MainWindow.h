@@ -23,6 +23,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QToolButton;
 class CalculationSheet;
+class ElidedLabel;
 class StatementVoice;
 class WindowServices;
 class WindowZoom;
@@ -131,8 +132,8 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     QToolButton *helpButton_;
     QToolButton *aboutButton_;
     QToolButton *quitButton_;
-    QLabel *pupilLabel_;
-    QLabel *themeLabel_;
+    ElidedLabel *pupilLabel_;
+    ElidedLabel *themeLabel_;
     QLabel *positionLabel_;
     QProgressBar *scoreGauge_;
     QPlainTextEdit *statementView_;
