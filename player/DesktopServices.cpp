@@ -7,6 +7,7 @@
 #include "WindowZoom.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -38,12 +39,15 @@ void DesktopServices::Beep() {
     QApplication::beep();
 }
 
-std::optional<QString> DesktopServices::ChooseProblemFile(QWidget *parent) {
-    const std::unique_ptr<QFileDialog> dialog = MakeProblemFileDialog(parent);
+std::optional<QString> DesktopServices::ChooseProblemFile(QWidget *parent,
+                                                          const QString &startFolder) {
+    const std::unique_ptr<QFileDialog> dialog = MakeProblemFileDialog(parent, startFolder);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog->selectedFiles().constFirst();
+    const QString chosen = dialog->selectedFiles().constFirst();
+    RememberLastProblemFolder(QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 void DesktopServices::ShowHelp(QWidget *parent) {

@@ -25,7 +25,8 @@ class DesktopServices : public WindowServices {
     void ShowInformation(QWidget *parent, const QString &text) override;
     void ReportError(QWidget *parent, const QString &text) override;
     void Beep() override;
-    std::optional<QString> ChooseProblemFile(QWidget *parent) override;
+    // Remembers the folder of the confirmed file for the next time.
+    std::optional<QString> ChooseProblemFile(QWidget *parent, const QString &startFolder) override;
     void ShowHelp(QWidget *parent) override;
     void ShowAbout(QWidget *parent) override;
     void EndProgram() override;

@@ -6,6 +6,7 @@
 #include "ElidedLabel.h"
 #include "InstallationSetting.h"
 #include "ObjectNames.h"
+#include "ProblemFileDialog.h"
 #include "SpeakingRate.h"
 #include "SpokenStatement.h"
 #include "Startup.h"
@@ -375,7 +376,8 @@ std::string MainWindow::DefaultProblemFile(const std::string &programPath) {
     }
     // Nothing to play yet: a file is picked as with "Autre exercice". Cancelled, the default
     // name is loaded all the same, and fails with the bad file's message.
-    if (const std::optional<QString> chosen = services_.ChooseProblemFile(this)) {
+    if (const std::optional<QString> chosen =
+            services_.ChooseProblemFile(this, ProblemFileDialogStartFolder())) {
         return SystemBytes(*chosen);
     }
     return zolte::kDefaultProblemFile;
@@ -488,10 +490,16 @@ void MainWindow::ShowNextExercise() {
 }
 
 void MainWindow::OpenOtherFile() {
-    if (const std::optional<QString> fileName = services_.ChooseProblemFile(this)) {
+    if (const std::optional<QString> fileName =
+            services_.ChooseProblemFile(this, ProblemFileDialogStartFolder())) {
         voice_.Stop();
         LoadProblemFile(SystemBytes(*fileName));
     }
+}
+
+QString MainWindow::ProblemFileDialogStartFolder() const {
+    return ProblemFileDialogFolder(QFile::decodeName(series_.ProblemFileName().c_str()),
+                                   LastProblemFolder(), QFile::decodeName(dataFolder_.c_str()));
 }
 
 void MainWindow::ShowHelp() {

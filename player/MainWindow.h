@@ -112,6 +112,8 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     void ShowPreviousExercise();
     void ShowNextExercise();
     void OpenOtherFile();
+    // Where the open dialog starts: beside the problem file on show, where the files are.
+    QString ProblemFileDialogStartFolder() const;
     void ShowHelp();
     void ShowAbout();
     void Quit();

@@ -1,11 +1,15 @@
 #include "ProblemFileDialog.h"
 
+#include "UserSettings.h"
 #include "WindowZoom.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 
 namespace {
+
+const QString kLastFolderKey = QStringLiteral("exercices/dernierDossier");
 
 // The dialog as large as the zoom of the window that opens it; its texts, columns and completion
 // list take the program's fonts, which the zoom scales, and its layout makes room for them.
@@ -24,9 +28,10 @@ void FollowOpenerZoom(QFileDialog &dialog, const QWidget *opener) {
 
 } // namespace
 
-std::unique_ptr<QFileDialog> MakeProblemFileDialog(QWidget *parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Exercices ZOLTE"),
-                                                QDir::currentPath());
+std::unique_ptr<QFileDialog> MakeProblemFileDialog(QWidget *parent, const QString &startFolder) {
+    auto dialog =
+        std::make_unique<QFileDialog>(parent, QStringLiteral("Exercices ZOLTE"),
+                                      startFolder.isEmpty() ? QDir::currentPath() : startFolder);
     // Qt's own dialog, whose name filters ignore case on every desktop: "*.DAT" also lists
     // the lower-case names that are usual here.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -36,4 +41,24 @@ std::unique_ptr<QFileDialog> MakeProblemFileDialog(QWidget *parent) {
     dialog->setDefaultSuffix(QStringLiteral("dat"));
     FollowOpenerZoom(*dialog, parent);
     return dialog;
+}
+
+QString ProblemFileDialogFolder(const QString &fileOnShow, const QString &lastFolder,
+                                const QString &dataFolder) {
+    const QString fileFolder =
+        fileOnShow.isEmpty() ? QString() : QFileInfo(fileOnShow).absolutePath();
+    for (const QString &folder : {fileFolder, lastFolder, dataFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return QDir(folder).absolutePath();
+        }
+    }
+    return QDir::currentPath();
+}
+
+QString LastProblemFolder() {
+    return OpenUserSettings()->value(kLastFolderKey).toString();
+}
+
+void RememberLastProblemFolder(const QString &folder) {
+    OpenUserSettings()->setValue(kLastFolderKey, folder);
 }

@@ -21,9 +21,10 @@ class WindowServices {
     virtual void ReportError(QWidget *parent, const QString &text) = 0;
     // The desktop's default beep.
     virtual void Beep() = 0;
-    // The open dialog for another problem file: the full name of the confirmed file, or
-    // nothing when the pupil cancels.
-    virtual std::optional<QString> ChooseProblemFile(QWidget *parent) = 0;
+    // The open dialog for another problem file, showing startFolder first: the full name of the
+    // confirmed file, or nothing when the pupil cancels.
+    virtual std::optional<QString> ChooseProblemFile(QWidget *parent,
+                                                     const QString &startFolder) = 0;
     // The help, opened at its contents and then at its main index.
     virtual void ShowHelp(QWidget *parent) = 0;
     // The About box, modal.

@@ -15,8 +15,9 @@ class RecordingServices : public WindowServices {
     void ShowInformation(QWidget *, const QString &text) override { informations << text; }
     void ReportError(QWidget *, const QString &text) override { errors << text; }
     void Beep() override { ++beeps; }
-    std::optional<QString> ChooseProblemFile(QWidget *) override {
+    std::optional<QString> ChooseProblemFile(QWidget *, const QString &startFolder) override {
         ++dialogs;
+        dialogFolders << startFolder;
         return chosenFile;
     }
     void ShowHelp(QWidget *) override { ++helps; }
@@ -27,6 +28,8 @@ class RecordingServices : public WindowServices {
     QStringList errors;
     int beeps = 0;
     int dialogs = 0;
+    // The folder that each open dialog started in.
+    QStringList dialogFolders;
     int helps = 0;
     int abouts = 0;
     int programEnds = 0;
