@@ -49,7 +49,8 @@ const char *const kVerifyHelp =
     "    nombre d'exercices, combien une série en joue et les points de chaque exercice.\n"
     "\n"
     "Options :\n"
-    "  --apercu  montre aussi chaque exercice comme ZOLTE l'affiche, avec sa réponse attendue\n"
+    "  --apercu  montre aussi chaque exercice comme ZOLTE l'affiche, avec sa réponse attendue,\n"
+    "            et avertit d'un énoncé à faire défiler ou d'un thème coupé à 100 %\n"
     "\n"
     "État de sortie : 0 si aucun fichier n'a d'erreur (les avertissements n'en sont pas),\n"
     "1 si un fichier en a une, 2 pour une ligne de commande incorrecte.\n";
