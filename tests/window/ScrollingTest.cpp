@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "MessageBoxes.h"
+#include "SimulatedScreen.h"
 #include "StatementArea.h"
 #include "WindowZoom.h"
 
@@ -81,6 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StatementCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WindowTest, StatementAreaShowsItsLinesAtEveryStep) {
+    // A screen with room for every step.
+    if (!zolte::test::OnSimulatedScreen(QSize(3840, 2160))) {
+        return;
+    }
     WriteProblemFile("work/exocalc.dat", {{"Lecture", "1", Lines(zolte::kStatementAreaLines)}});
     MainWindow &form = Start();
     form.show();
@@ -88,6 +93,7 @@ TEST_F(WindowTest, StatementAreaShowsItsLinesAtEveryStep) {
         SCOPED_TRACE(step);
         WindowZoom::Of(&form)->Apply(step);
         QApplication::processEvents();
+        ASSERT_EQ(WindowZoom::Of(&form)->Percent(), step);
         EXPECT_FALSE(StatementView(form)->verticalScrollBar()->isVisible());
     }
 }
