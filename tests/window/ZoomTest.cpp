@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QTreeView>
+#include <QWindow>
 
 namespace {
 
@@ -446,6 +447,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, RememberedZoomTest,
                          [](const testing::TestParamInfo<RememberedCase> &paramInfo) {
                              return paramInfo.param.name;
                          });
+
+// A window dragged to another screen takes the largest step that fits there, up to the one asked.
+TEST_F(WindowTest, AnotherScreenGivesItsOwnLargestStep) {
+    if (!zolte::test::OnSimulatedScreens({kLaptopScreen, kUhdScreen})) {
+        return;
+    }
+    WriteFile(QStringLiteral("config/zolte/zolte.conf"), "[General]\nzoom=300\n");
+    MainWindow &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    WindowZoom &zoom = *WindowZoom::Of(&form);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    EXPECT_EQ(zoom.Percent(), 200);
+    for (const auto &[screen, step] : {std::pair{screens[1], 300}, {screens[0], 200}}) {
+        SCOPED_TRACE(step);
+        form.windowHandle()->setScreen(screen);
+        QApplication::processEvents();
+        EXPECT_EQ(form.screen(), screen);
+        EXPECT_EQ(zoom.Percent(), step);
+        ExpectOnTheScreen(form);
+    }
+    EXPECT_EQ(WindowZoom::RememberedPercent(QStringLiteral("zoom")), 300);
+}
 
 struct KeyCase {
     const char *name;
