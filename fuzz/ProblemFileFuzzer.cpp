@@ -55,11 +55,12 @@ void CheckExercises(const zolte::ExerciseSet &set) {
     Require(!set.empty() && set.size() <= zolte::kMaxExercises,
             "a loaded set holds 1 to 32767 exercises");
     for (const zolte::Exercise &exercise : set) {
-        Require(exercise.size() > zolte::kExpectedAnswerText,
+        Require(IsContentLine(exercise.expectedAnswer),
                 "every loaded exercise has its expected answer");
-        Require(std::all_of(exercise.begin(), exercise.end(), IsLineText),
+        Require(IsLineText(exercise.theme) && IsLineText(exercise.expectedAnswer) &&
+                    std::all_of(exercise.statement.begin(), exercise.statement.end(), IsLineText),
                 "every text is one line of at most 255 bytes");
-        Require(std::all_of(exercise.begin() + 1, exercise.end(), IsContentLine),
+        Require(std::all_of(exercise.statement.begin(), exercise.statement.end(), IsContentLine),
                 "answers and statement lines are content lines");
     }
 }

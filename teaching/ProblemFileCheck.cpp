@@ -131,8 +131,8 @@ void CheckAnswer(const std::string &answer, size_t line, std::vector<Finding> &f
 // The statement lines of an exercise joined into one key; empty when it has none.
 std::string StatementKey(const Exercise &exercise) {
     std::string key;
-    for (size_t i = zolte::kFirstStatementText; i < exercise.size(); ++i) {
-        key += exercise[i];
+    for (const std::string &line : exercise.statement) {
+        key += line;
         key += '\n';
     }
     return key;
@@ -150,10 +150,10 @@ void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findi
             break;
         }
         const Exercise &exercise = report.exercises[kept++];
-        if (exercise[zolte::kThemeText].empty()) {
+        if (exercise.theme.empty()) {
             findings.push_back(At(FindingKind::EmptyTheme, layout.startLine));
         }
-        CheckAnswer(exercise[zolte::kExpectedAnswerText], layout.textLines.front(), findings);
+        CheckAnswer(exercise.expectedAnswer, layout.textLines.front(), findings);
         const std::string statement = StatementKey(exercise);
         if (statement.empty()) {
             findings.push_back(At(FindingKind::NoStatement, layout.startLine));

@@ -7,13 +7,15 @@
 
 namespace zolte {
 
-// The texts of one exercise: index 0 the theme, index 1 the expected answer, 2 onward the
-// statement lines in file order. Each text holds at most 255 bytes.
-using Exercise = std::vector<std::string>;
+// One exercise: its theme, its expected answer and its statement lines in file order. Each
+// text holds at most 255 bytes.
+struct Exercise {
+    std::string theme;
+    std::string expectedAnswer;
+    std::vector<std::string> statement{};
 
-inline constexpr size_t kThemeText = 0;
-inline constexpr size_t kExpectedAnswerText = 1;
-inline constexpr size_t kFirstStatementText = 2;
+    bool operator==(const Exercise &) const = default;
+};
 
 // The exercises in the order in which their '#' lines stand in the file.
 using ExerciseSet = std::vector<Exercise>;

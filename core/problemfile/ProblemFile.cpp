@@ -25,15 +25,32 @@ LineKind KindOf(const std::string &line) {
     }
 }
 
+// An exercise being read: whether its expected answer has come yet.
+struct ExerciseInProgress {
+    Exercise exercise;
+    bool answered = false;
+};
+
+// The first content line after a '#' line is the expected answer, each later one the next
+// statement line.
+void AddContentLine(ExerciseInProgress &building, const std::string &line) {
+    if (building.answered) {
+        building.exercise.statement.push_back(line);
+    } else {
+        building.exercise.expectedAnswer = line;
+        building.answered = true;
+    }
+}
+
 // Appends the exercise being built, unless it has only its theme.
-void AppendExercise(std::optional<Exercise> &exercise, ExerciseSet &set,
+void AppendExercise(std::optional<ExerciseInProgress> &building, ExerciseSet &set,
                     ProblemFileLayout &layout) {
-    if (exercise && exercise->size() > kExpectedAnswerText) {
-        set.push_back(std::move(*exercise));
-    } else if (exercise) {
+    if (building && building->answered) {
+        set.push_back(std::move(building->exercise));
+    } else if (building) {
         layout.exercises.back().leftOut = true;
     }
-    exercise.reset();
+    building.reset();
 }
 
 } // namespace
@@ -44,7 +61,7 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
     ProblemFileLayout unused;
     ProblemFileLayout &found = layout != nullptr ? *layout : unused;
     found = ProblemFileLayout{};
-    std::optional<Exercise> building;
+    std::optional<ExerciseInProgress> building;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         const size_t lineNumber = i + 1;
@@ -56,7 +73,7 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
                 set.clear();
                 return false;
             }
-            building = Exercise{line.substr(1)};
+            building = ExerciseInProgress{Exercise{line.substr(1), {}}};
             found.exercises.push_back({lineNumber, {}, false});
             break;
         case LineKind::Content:
@@ -64,7 +81,7 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
                 found.contentBeforeFirstExercise = lineNumber;
                 return false;
             }
-            building->push_back(line);
+            AddContentLine(*building, line);
             found.exercises.back().textLines.push_back(lineNumber);
             break;
         case LineKind::Blank:

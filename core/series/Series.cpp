@@ -133,10 +133,9 @@ void Series::ShowExercise(int16_t pos) {
     }
     currentPos_ = pos;
     const Exercise &exercise = ExerciseOnShow();
-    view_.ShowTheme(ThemeLabel(exercise[kThemeText]));
+    view_.ShowTheme(ThemeLabel(exercise.theme));
     view_.ShowPosition(PositionLabel(pos, playedCount_));
-    const size_t firstLine = std::min(kFirstStatementText, exercise.size());
-    view_.ShowStatement(std::vector<std::string>(exercise.begin() + firstLine, exercise.end()));
+    view_.ShowStatement(exercise.statement);
     points_ = PointsPerExercise(playedCount_);
 }
 
@@ -149,7 +148,7 @@ void Series::CheckAnswer(const std::string &answer) {
         return;
     }
     const std::string normalised = NormalisedAnswer(answer);
-    const std::string &expected = ExerciseOnShow()[kExpectedAnswerText];
+    const std::string &expected = ExerciseOnShow().expectedAnswer;
     if (MatchesExpectedAnswer(normalised, expected)) {
         AcceptAnswer();
     } else {
@@ -172,7 +171,7 @@ void Series::RejectAnswer() {
     }
     revealed_[currentPos_] = revealed_[currentPos_] || revealed;
     const std::string message =
-        revealed ? kRevealedAnswer + ExerciseOnShow()[kExpectedAnswerText] : kWrongAnswer;
+        revealed ? kRevealedAnswer + ExerciseOnShow().expectedAnswer : kWrongAnswer;
     view_.Beep();
     view_.ShowInformation(message);
     if (revealed) {

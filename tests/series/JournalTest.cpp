@@ -102,7 +102,7 @@ struct JournalSeriesTest : ::testing::TestWithParam<JournalCase> {
         }
         const Exercise &onShow =
             series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
-        series.CheckAnswer(onShow[kExpectedAnswerText]);
+        series.CheckAnswer(onShow.expectedAnswer);
     }
 
     void Play(const JournalCase &row) {

@@ -49,7 +49,7 @@ TEST_F(LoadTest, PlayedCountAndPosition) {
         EXPECT_EQ(series.PlayedCount(), row.played);
         EXPECT_EQ(series.PlayOrder().size(), static_cast<size_t>(row.exercises));
         EXPECT_EQ(view.position, "Enonc\xE9 : 1 sur " + std::to_string(row.played));
-        EXPECT_EQ(view.theme, "Th\xE8me : " + OnShow()[kThemeText]);
+        EXPECT_EQ(view.theme, "Th\xE8me : " + OnShow().theme);
     }
 }
 
@@ -157,7 +157,7 @@ class AnswerTest : public SeriesFixture, public ::testing::WithParamInterface<An
 TEST_P(AnswerTest, JudgesTheAnswer) {
     const AnswerCase &row = GetParam();
     ASSERT_TRUE(Load("#Test\r\n" + row.expected + "\r\nEnonce\r\n#Autre\r\n999\r\n"));
-    if (OnShow()[kThemeText] != "Test") {
+    if (OnShow().theme != "Test") {
         series.GoNext();
     }
     const int16_t startPos = series.CurrentPos();
@@ -194,7 +194,7 @@ TEST_F(CheckTest, RightAnswerEventsInOrder) {
     ASSERT_TRUE(Load(ProblemFileOf(3)));
     view.events.clear();
     Solve(0);
-    const std::string theme = "theme Th\xE8me : " + OnShow()[kThemeText];
+    const std::string theme = "theme Th\xE8me : " + OnShow().theme;
     EXPECT_EQ(view.events, (Events{"info " + kRight, "gauge 33", "clear answer", theme,
                                    "position Enonc\xE9 : 2 sur 3", "statement", "focus sheet"}));
     EXPECT_EQ(series.PlayOrder()[0].Score, 33);

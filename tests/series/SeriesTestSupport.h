@@ -36,7 +36,7 @@ struct SeriesFixture : ::testing::Test {
     const Exercise &OnShow() const {
         return series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
     }
-    std::string ExpectedAnswer() const { return OnShow()[kExpectedAnswerText]; }
+    std::string ExpectedAnswer() const { return OnShow().expectedAnswer; }
 
     // Wrong answers on the exercise on show, then its expected answer.
     void Solve(int wrongAnswers) {

@@ -129,14 +129,13 @@ TEST_F(WindowTest, SampleProblemFileFitsWindow) {
     const int width = StatementView(form)->viewport()->width();
     const int lines = StatementView(form)->viewport()->height() / metrics.lineSpacing();
     for (const zolte::Exercise &exercise : set) {
-        SCOPED_TRACE(exercise[0]);
-        ASSERT_GE(exercise.size(), 3u);
+        SCOPED_TRACE(exercise.theme);
+        ASSERT_GE(exercise.statement.size(), 1u);
         // A pupil types a point or a comma; only an answer written with a comma matches both.
-        EXPECT_EQ(exercise[1].find('.'), std::string::npos);
-        EXPECT_LE(static_cast<int>(exercise.size()) - 2, lines);
-        for (size_t line = 2; line < exercise.size(); ++line) {
-            EXPECT_LE(metrics.horizontalAdvance(FromWindows1252(exercise[line])), width)
-                << exercise[line];
+        EXPECT_EQ(exercise.expectedAnswer.find('.'), std::string::npos);
+        EXPECT_LE(static_cast<int>(exercise.statement.size()), lines);
+        for (const std::string &line : exercise.statement) {
+            EXPECT_LE(metrics.horizontalAdvance(FromWindows1252(line)), width) << line;
         }
     }
 }

@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](MainWindow &f, RecordingServices &) {
                      const zolte::Series &series = f.Series();
                      const int16_t index = series.PlayOrder()[series.CurrentPos()].ExerciseIndex;
-                     AnswerEdit(f)->setText(QString::fromLatin1(series.ExerciseSet()[index][1]));
+                     AnswerEdit(f)->setText(
+                         QString::fromLatin1(series.ExerciseSet()[index].expectedAnswer));
                      QTest::keyClick(AnswerEdit(f), Qt::Key_Return);
                  },
                  true},

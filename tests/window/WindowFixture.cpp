@@ -92,5 +92,5 @@ void WindowTest::Answer(const QString &text) {
 QString WindowTest::ExpectedAnswer() const {
     const zolte::Series &series = form_->Series();
     const int16_t index = series.PlayOrder()[series.CurrentPos()].ExerciseIndex;
-    return FromWindows1252(series.ExerciseSet()[index][1]);
+    return FromWindows1252(series.ExerciseSet()[index].expectedAnswer);
 }

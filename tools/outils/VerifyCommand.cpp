@@ -49,9 +49,7 @@ void PrintSummary(const std::string &fileName, const zolte::ProblemFileReport &r
 // scroll to read its end.
 void PrintScrollingWarning(const std::string &fileName, size_t line,
                            const zolte::Exercise &exercise, std::ostream &out) {
-    const size_t first = std::min(zolte::kFirstStatementText, exercise.size());
-    const int lines = zolte::StatementAreaLineCount(
-        std::vector<std::string>(exercise.begin() + first, exercise.end()));
+    const int lines = zolte::StatementAreaLineCount(exercise.statement);
     if (lines > zolte::kStatementAreaLines) {
         out << fileName << ':' << line << ": avertissement : " << ScrollingWarningText(lines)
             << '\n';
@@ -61,7 +59,7 @@ void PrintScrollingWarning(const std::string &fileName, size_t line,
 // A theme that the player's theme label cuts at 100 %.
 void PrintLongThemeWarning(const std::string &fileName, size_t line,
                            const zolte::Exercise &exercise, std::ostream &out) {
-    if (!zolte::ThemeLabelShowsWhole(zolte::ThemeLabel(exercise[zolte::kThemeText]))) {
+    if (!zolte::ThemeLabelShowsWhole(zolte::ThemeLabel(exercise.theme))) {
         out << fileName << ':' << line
             << ": avertissement : thème trop long pour être lu en entier à 100 % ; ZOLTE le "
                "coupe et le montre entier dans son info-bulle\n";
@@ -90,14 +88,14 @@ void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &r
         const zolte::Exercise &exercise = report.exercises[index];
         out << "\n--- " << fileName << ':' << layout.startLine << " : exercice " << index + 1
             << " ---\n";
-        out << ToTerminal(zolte::ThemeLabel(exercise[zolte::kThemeText])) << '\n';
+        out << ToTerminal(zolte::ThemeLabel(exercise.theme)) << '\n';
         if (playedWhole) {
             out << ToTerminal(zolte::PositionLabel(static_cast<int16_t>(index), played)) << '\n';
         }
-        for (size_t i = zolte::kFirstStatementText; i < exercise.size(); ++i) {
-            out << ToTerminal(exercise[i]) << '\n';
+        for (const std::string &statementLine : exercise.statement) {
+            out << ToTerminal(statementLine) << '\n';
         }
-        out << "Réponse attendue : " << ToTerminal(exercise[zolte::kExpectedAnswerText]) << '\n';
+        out << "Réponse attendue : " << ToTerminal(exercise.expectedAnswer) << '\n';
         PrintLongThemeWarning(fileName, layout.startLine, exercise, out);
         PrintScrollingWarning(fileName, layout.startLine, exercise, out);
         ++index;
