@@ -116,7 +116,7 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
-    sheet_->setFocus();
+    FocusCalculationSheet();
     // Last of the looks: the zoom records every control as it stands at 100 %.
     zoom_ = new WindowZoom(this);
     zoom_->UseRememberedZoom(QString::fromLatin1(kPlayerZoomKey));
@@ -181,7 +181,7 @@ void MainWindow::CreateToolBar() {
     quitButton_ = CreateToolButton(
         {264, "Quitter", "quit", true, QKeySequence(Qt::CTRL | Qt::Key_Q), "Ctrl+Q"});
     connect(answerButton_, &QToolButton::clicked, this, &MainWindow::FocusAnswer);
-    connect(calculateButton_, &QToolButton::clicked, this, &MainWindow::FocusSheet);
+    connect(calculateButton_, &QToolButton::clicked, this, &MainWindow::FocusCalculationSheet);
     connect(readButton_, &QToolButton::clicked, this, &MainWindow::ToggleReading);
     connect(previousButton_, &QToolButton::clicked, this, &MainWindow::ShowPreviousExercise);
     connect(nextButton_, &QToolButton::clicked, this, &MainWindow::ShowNextExercise);
@@ -424,7 +424,7 @@ void MainWindow::changeEvent(QEvent *event) {
         // Coming back from one of the program's own boxes leaves the focus where it was, in the
         // answer box after a wrong answer for instance.
         if (!activeInOwnWindow_) {
-            FocusSheetOnActivation();
+            FocusCalculationSheet();
         }
         activeInOwnWindow_ = false;
     } else {
@@ -441,10 +441,6 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         ReleaseExercises();
     }
     event->accept();
-}
-
-void MainWindow::FocusSheetOnActivation() {
-    sheet_->setFocus();
 }
 
 bool MainWindow::HandleWindowKey(QKeyEvent *event) {
@@ -465,10 +461,6 @@ bool MainWindow::HandleAnswerKey(QKeyEvent *event) {
 
 void MainWindow::FocusAnswer() {
     answerEdit_->setFocus();
-}
-
-void MainWindow::FocusSheet() {
-    sheet_->setFocus();
 }
 
 void MainWindow::ToggleReading() {
@@ -514,13 +506,12 @@ void MainWindow::Quit() {
     close();
 }
 
-bool MainWindow::FinishSeries() {
+void MainWindow::FinishSeries() {
     const zolte::IoResult recorded = series_.FinishSeries();
     if (!recorded.ok) {
         // The window closes all the same: it could never close while the file stays bad.
         services_.ReportError(this, FromWindows1252(recorded.message));
     }
-    return true;
 }
 
 void MainWindow::ReleaseExercises() {
@@ -584,6 +575,8 @@ void MainWindow::ClearCalculationSheet() {
     sheet_->clear();
 }
 
+// The close runs at once: closeEvent finishes the series and frees its set before close()
+// returns, which the series allows for (SeriesView::RequestClose).
 void MainWindow::RequestClose() {
     close();
 }

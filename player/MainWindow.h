@@ -101,13 +101,12 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     std::string DefaultProblemFile(const std::string &programPath);
     bool HandleWindowKey(QKeyEvent *event);
     bool HandleAnswerKey(QKeyEvent *event);
-    bool FinishSeries();
+    // The close query: the series' end, with its record error reported; the close goes on.
+    void FinishSeries();
     void ReleaseExercises();
 
     // What the pupil's keys and clicks do.
-    void FocusSheetOnActivation();
     void FocusAnswer();
-    void FocusSheet();
     void ToggleReading();
     void ShowPreviousExercise();
     void ShowNextExercise();

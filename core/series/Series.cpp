@@ -78,18 +78,16 @@ void Series::IdentifyPupil(const ScoreFiles &scoreFiles, const std::string &pupi
     pupilId_ = pupilId;
 }
 
+// A failed load ends the series in progress all the same: no set is in force after it.
 bool Series::LoadProblemFile(const std::string &fileName) {
-    FreeExerciseSet();
-    SetGaugeValue(0);
-    view_.ClearCalculationSheet();
-    problemFileName_ = fileName;
     zolte::ExerciseSet loaded;
-    if (!ReadProblemFile(fileName, loaded)) {
+    const bool read = ReadProblemFile(fileName, loaded);
+    ReplaceExerciseSet(fileName, std::move(loaded));
+    if (!read) {
         view_.ShowInformation(RefusedFileMessage(fileName));
         view_.EndProgram();
         return false;
     }
-    StartSeries(std::move(loaded));
     return true;
 }
 
@@ -99,12 +97,18 @@ bool Series::ReplaceProblemFile(const std::string &fileName) {
         view_.ShowInformation(RefusedFileMessage(fileName));
         return false;
     }
+    ReplaceExerciseSet(fileName, std::move(loaded));
+    return true;
+}
+
+void Series::ReplaceExerciseSet(const std::string &fileName, zolte::ExerciseSet loaded) {
     FreeExerciseSet();
     SetGaugeValue(0);
     view_.ClearCalculationSheet();
     problemFileName_ = fileName;
-    StartSeries(std::move(loaded));
-    return true;
+    if (!loaded.empty()) {
+        StartSeries(std::move(loaded));
+    }
 }
 
 void Series::StartSeries(zolte::ExerciseSet loaded) {
@@ -204,6 +208,8 @@ void Series::WalkToUnsolved(bool forward) {
         pos = StepFrom(pos, forward);
     } while (order_[pos].Score >= 0 && pos != start);
     if (pos == start) {
+        // The window closes before RequestClose returns, and its close frees the set: nothing
+        // of the series is read after it, here or in the answer that led here.
         view_.RequestClose();
         return;
     }

@@ -90,6 +90,9 @@ class Series {
     const std::string &PupilId() const { return pupilId_; }
 
   private:
+    // Frees the set in force, resets the gauge, clears the calculation sheet and names the new
+    // file; then begins a series on the set read from it, unless it is empty (a failed load).
+    void ReplaceExerciseSet(const std::string &fileName, zolte::ExerciseSet loaded);
     // Begins a new series on a set just read: play order, counts, first exercise.
     void StartSeries(zolte::ExerciseSet loaded);
     void SetGaugeValue(int16_t value);

@@ -35,8 +35,9 @@ class SeriesView {
     // Clears all the text of the calculation sheet.
     virtual void ClearCalculationSheet() = 0;
 
-    // Asks the main window to close. The window answers by running the close query
-    // (Series::FinishSeries, which always lets it close) and then closing.
+    // Asks the main window to close. The window answers at once, before this returns, by
+    // running the close query (Series::FinishSeries, which always lets it close) and freeing
+    // the set: the series reads nothing of itself after the request.
     virtual void RequestClose() = 0;
     // Ends the program after a bad problem file: the event loop stops and no further input is
     // handled; the end of the series is not run.
