@@ -92,7 +92,8 @@ QLabel *TextLabel(QWidget *parent, const QString &text, int left, int top) {
 
 MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &generator,
                        WindowServices &services, StatementVoice &voice, QWidget *parent)
-    : QWidget(parent, Qt::Window), services_(services), voice_(voice), series_(*this, generator) {
+    : QWidget(parent, Qt::Window), services_(services), voice_(voice),
+      series_(*this, generator, zolte::SystemSeriesClock(), drawing_) {
     setWindowTitle(QStringLiteral("ZOLTE"));
     setWindowIcon(QIcon(QStringLiteral(":/zolte/zolte.svg")));
     InstallWindowRoles();

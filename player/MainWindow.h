@@ -4,6 +4,7 @@
 #ifndef ZOLTE_MAINWINDOW_H
 #define ZOLTE_MAINWINDOW_H
 
+#include "FormixExerciseDrawing.h"
 #include "PlayOrder.h"
 #include "ScoreFile.h"
 #include "Series.h"
@@ -119,6 +120,7 @@ class MainWindow : public QWidget, public zolte::SeriesView {
 
     WindowServices &services_;
     StatementVoice &voice_;
+    zolte::FormixExerciseDrawing drawing_;
     zolte::Series series_;
     std::string dataFolder_;
     std::unique_ptr<zolte::ScoreFiles> scoreFiles_;

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "PlayOrder.h"
 #include "QtTranslations.h"
+#include "RandomSequence.h"
 #include "ReportingApplication.h"
 #include "SoundOutput.h"
 #include "TerminalRequest.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,10 @@ int main(int argc, char *argv[]) {
     }
     // Seeded once, from the clock: every load of a problem file draws a new order from it.
     zolte::OrderGenerator generator = zolte::ClockSeededGenerator();
+    // The library's random sequence starts at the same place at every load: moved on from the
+    // clock too, so that every start draws other numbers for the problems that draw them.
+    zolte::AdvanceRandomSequence(
+        std::uniform_int_distribution<uint32_t>(0, zolte::kMaxStartSteps)(generator));
 
     ReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZOLTE"));

@@ -2,17 +2,22 @@
 #ifndef ZOLTE_EXERCISE_H
 #define ZOLTE_EXERCISE_H
 
+#include "DrawRules.h"
+
 #include <string>
 #include <vector>
 
 namespace zolte {
 
-// One exercise: its theme, its expected answer and its statement lines in file order. Each
-// text holds at most 255 bytes.
+// One exercise: its theme, its expected answer and its statement lines in file order, and the
+// rules of its drawn numbers (none in most exercises). Each text holds at most 255 bytes; in an
+// exercise that draws, the answer and the statement hold fields (NumberFields.h) until the draw
+// writes them.
 struct Exercise {
     std::string theme;
     std::string expectedAnswer;
     std::vector<std::string> statement{};
+    DrawRules draw{};
 
     bool operator==(const Exercise &) const = default;
 };

@@ -42,10 +42,24 @@ void AddContentLine(ExerciseInProgress &building, const std::string &line) {
     }
 }
 
-// Appends the exercise being built, unless it has only its theme.
+// A ";=" or ";?" line that reads as a variable or a condition counts for the exercise being
+// built; any other comment line is skipped.
+void AddCommentLine(ExerciseInProgress &building, const std::string &line, size_t lineNumber) {
+    if (std::optional<DrawVariable> variable = ReadVariableLine(line, lineNumber)) {
+        building.exercise.draw.variables.push_back(std::move(*variable));
+    } else if (std::optional<DrawCondition> condition = ReadConditionLine(line, lineNumber)) {
+        building.exercise.draw.conditions.push_back(std::move(*condition));
+    }
+}
+
+// Appends the exercise being built, unless it has only its theme. Conditions count only in an
+// exercise that draws: elsewhere they stay the comments that they were.
 void AppendExercise(std::optional<ExerciseInProgress> &building, ExerciseSet &set,
                     ProblemFileLayout &layout) {
     if (building && building->answered) {
+        if (!building->exercise.draw.Draws()) {
+            building->exercise.draw.conditions.clear();
+        }
         set.push_back(std::move(building->exercise));
     } else if (building) {
         layout.exercises.back().leftOut = true;
@@ -84,8 +98,12 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
             AddContentLine(*building, line);
             found.exercises.back().textLines.push_back(lineNumber);
             break;
-        case LineKind::Blank:
         case LineKind::Comment:
+            if (building) {
+                AddCommentLine(*building, line, lineNumber);
+            }
+            break;
+        case LineKind::Blank:
             break;
         }
     }

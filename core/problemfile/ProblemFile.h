@@ -1,5 +1,7 @@
 // The problem file: '#' lines start exercises, "'" and ';' lines are comments, empty lines are
 // ignored, and every other line is the expected answer or a statement line of its exercise.
+// Inside an exercise, the comment lines ";=" and ";?" that read as variables and conditions
+// (DrawRules.h) make it an exercise whose numbers are drawn.
 #ifndef ZOLTE_PROBLEMFILE_H
 #define ZOLTE_PROBLEMFILE_H
 

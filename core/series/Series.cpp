@@ -70,8 +70,9 @@ std::string PositionLabel(int16_t pos, int16_t playedCount) {
     return kPositionLabel + std::to_string(pos + 1) + kPositionOf + std::to_string(playedCount);
 }
 
-Series::Series(SeriesView &view, OrderGenerator &generator, const SeriesClock &clock)
-    : view_(view), generator_(generator), clock_(clock) {}
+Series::Series(SeriesView &view, OrderGenerator &generator, const SeriesClock &clock,
+               ExerciseDrawing &drawing)
+    : view_(view), generator_(generator), clock_(clock), drawing_(drawing) {}
 
 void Series::IdentifyPupil(const ScoreFiles &scoreFiles, const std::string &pupilId) {
     scoreFiles_ = &scoreFiles;
@@ -80,8 +81,8 @@ void Series::IdentifyPupil(const ScoreFiles &scoreFiles, const std::string &pupi
 
 // A failed load ends the series in progress all the same: no set is in force after it.
 bool Series::LoadProblemFile(const std::string &fileName) {
-    zolte::ExerciseSet loaded;
-    const bool read = ReadProblemFile(fileName, loaded);
+    PlayableSet loaded;
+    const bool read = ReadPlayableSet(fileName, loaded);
     ReplaceExerciseSet(fileName, std::move(loaded));
     if (!read) {
         view_.ShowInformation(RefusedFileMessage(fileName));
@@ -92,8 +93,8 @@ bool Series::LoadProblemFile(const std::string &fileName) {
 }
 
 bool Series::ReplaceProblemFile(const std::string &fileName) {
-    zolte::ExerciseSet loaded;
-    if (!ReadProblemFile(fileName, loaded)) {
+    PlayableSet loaded;
+    if (!ReadPlayableSet(fileName, loaded)) {
         view_.ShowInformation(RefusedFileMessage(fileName));
         return false;
     }
@@ -101,23 +102,43 @@ bool Series::ReplaceProblemFile(const std::string &fileName) {
     return true;
 }
 
-void Series::ReplaceExerciseSet(const std::string &fileName, zolte::ExerciseSet loaded) {
+// An exercise that draws is kept when a first draw gives it numbers.
+bool Series::ReadPlayableSet(const std::string &fileName, PlayableSet &playable) {
+    zolte::ExerciseSet read;
+    if (!ReadProblemFile(fileName, read)) {
+        return false;
+    }
+    for (Exercise &exercise : read) {
+        std::optional<Exercise> firstDraw;
+        if (exercise.draw.Draws()) {
+            firstDraw = drawing_.Draw(exercise);
+            if (!firstDraw) {
+                continue;
+            }
+        }
+        playable.exercises.push_back(std::move(exercise));
+        playable.firstDraws.push_back(std::move(firstDraw));
+    }
+    return !playable.exercises.empty();
+}
+
+void Series::ReplaceExerciseSet(const std::string &fileName, PlayableSet loaded) {
     FreeExerciseSet();
     SetGaugeValue(0);
     view_.ClearCalculationSheet();
     problemFileName_ = fileName;
-    if (!loaded.empty()) {
+    if (!loaded.exercises.empty()) {
         StartSeries(std::move(loaded));
     }
 }
 
-void Series::StartSeries(zolte::ExerciseSet loaded) {
-    exercises_ = std::move(loaded);
+void Series::StartSeries(PlayableSet loaded) {
+    exercises_ = std::move(loaded.exercises);
+    firstDraws_ = std::move(loaded.firstDraws);
     const auto count = static_cast<int16_t>(exercises_.size());
     playedCount_ = std::min(count, kMaxPlayedCount);
     order_ = ShuffledOrder(count, generator_);
-    wrongAnswers_.assign(playedCount_, 0);
-    revealed_.assign(playedCount_, false);
+    positions_.assign(playedCount_, PositionState{});
     start_ = clock_.Now();
     ShowExercise(0);
 }
@@ -125,10 +146,25 @@ void Series::StartSeries(zolte::ExerciseSet loaded) {
 void Series::FreeExerciseSet() {
     order_.clear();
     exercises_.clear();
-    wrongAnswers_.clear();
-    revealed_.clear();
+    firstDraws_.clear();
+    positions_.clear();
     playedCount_ = 0;
     currentPos_ = 0;
+}
+
+// Every series draws anew; within a series, an exercise keeps the numbers of its first showing.
+// Should its draws fail then, it keeps the numbers that the load drew.
+void Series::DrawAt(int16_t pos) {
+    const int16_t index = order_[pos].ExerciseIndex;
+    const Exercise &exercise = exercises_[index];
+    PositionState &state = positions_[pos];
+    if (!exercise.draw.Draws() || state.drawn) {
+        return;
+    }
+    state.drawn = drawing_.Draw(exercise);
+    if (!state.drawn) {
+        state.drawn = firstDraws_[index];
+    }
 }
 
 void Series::ShowExercise(int16_t pos) {
@@ -136,6 +172,7 @@ void Series::ShowExercise(int16_t pos) {
         return;
     }
     currentPos_ = pos;
+    DrawAt(pos);
     const Exercise &exercise = ExerciseOnShow();
     view_.ShowTheme(ThemeLabel(exercise.theme));
     view_.ShowPosition(PositionLabel(pos, playedCount_));
@@ -170,10 +207,11 @@ void Series::AcceptAnswer() {
 void Series::RejectAnswer() {
     points_ = static_cast<int16_t>(points_ - kWrongAnswerCost);
     const bool revealed = points_ <= 0;
-    if (wrongAnswers_[currentPos_] < INT16_MAX) {
-        ++wrongAnswers_[currentPos_];
+    PositionState &state = positions_[currentPos_];
+    if (state.wrongAnswers < INT16_MAX) {
+        ++state.wrongAnswers;
     }
-    revealed_[currentPos_] = revealed_[currentPos_] || revealed;
+    state.revealed = state.revealed || revealed;
     const std::string message =
         revealed ? kRevealedAnswer + ExerciseOnShow().expectedAnswer : kWrongAnswer;
     view_.Beep();
@@ -236,10 +274,10 @@ IoResult Series::FinishSeries() {
 SeriesCounts Series::Counts() const {
     SeriesCounts counts;
     counts.played = playedCount_;
-    for (size_t pos = 0; pos < wrongAnswers_.size() && pos < order_.size(); ++pos) {
+    for (size_t pos = 0; pos < positions_.size() && pos < order_.size(); ++pos) {
         if (order_[pos].Score >= 0) {
-            ++(wrongAnswers_[pos] == 0 ? counts.firstTry : counts.afterWrongAnswers);
-        } else if (revealed_[pos]) {
+            ++(positions_[pos].wrongAnswers == 0 ? counts.firstTry : counts.afterWrongAnswers);
+        } else if (positions_[pos].revealed) {
             ++counts.revealed;
         }
     }
@@ -275,7 +313,8 @@ void Series::AddToGauge(int16_t points) {
 }
 
 const Exercise &Series::ExerciseOnShow() const {
-    return exercises_[order_[currentPos_].ExerciseIndex];
+    const std::optional<Exercise> &drawn = positions_[currentPos_].drawn;
+    return drawn ? *drawn : exercises_[order_[currentPos_].ExerciseIndex];
 }
 
 } // namespace zolte

@@ -5,6 +5,7 @@
 #define ZOLTE_SERIES_H
 
 #include "Exercise.h"
+#include "ExerciseDrawing.h"
 #include "PlayOrder.h"
 #include "ScoreFile.h"
 #include "SeriesClock.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,12 @@ std::string PositionLabel(int16_t pos, int16_t playedCount);
 
 class Series {
   public:
-    // The view, the generator and the clock must outlive the series. No set is in force until a
-    // load succeeds, and no pupil is identified until IdentifyPupil.
+    // The view, the generator, the clock and the drawing must outlive the series. No set is in
+    // force until a load succeeds, and no pupil is identified until IdentifyPupil. The drawing
+    // gives the numbers of the exercises that draw them; without one, those are left out.
     Series(SeriesView &view, OrderGenerator &generator,
-           const SeriesClock &clock = SystemSeriesClock());
+           const SeriesClock &clock = SystemSeriesClock(),
+           ExerciseDrawing &drawing = NoExerciseDrawing());
 
     // The pupil whose score file records the series at its end; pupilId is used as given
     // (already cut to its first 8 characters). scoreFiles must outlive the series. An empty
@@ -43,10 +47,11 @@ class Series {
 
     // Frees the current set, resets the gauge to 0, clears the calculation sheet, reads the
     // file and, when it is a valid problem file, draws a new play order and shows its first
-    // exercise. Otherwise shows "Fichier de données absent ou non valide." with the file's name
-    // on a second line, then ends the program through the view, and returns false with no set
-    // in force. Neither empties the
-    // answer box nor moves the focus.
+    // exercise. An exercise whose numbers no draw can give is left out, as one without an
+    // answer; a file left with none is not valid. Otherwise shows "Fichier de données absent ou
+    // non valide." with the file's name on a second line, then ends the program through the
+    // view, and returns false with no set in force. Neither empties the answer box nor moves
+    // the focus.
     bool LoadProblemFile(const std::string &fileName);
 
     // Another problem file in the middle of a series: when it is a valid problem file, the same
@@ -58,7 +63,9 @@ class Series {
     // Releases the play order and the set and leaves both empty.
     void FreeExerciseSet();
 
-    // Shows the exercise at position pos of the play order and gives it its full points.
+    // Shows the exercise at position pos of the play order and gives it its full points. An
+    // exercise that draws its numbers draws them the first time it is shown in the series and
+    // keeps them for the rest of it.
     void ShowExercise(int16_t pos);
 
     // Judges the text of the answer box (Windows-1252 bytes) against the exercise on show.
@@ -77,7 +84,10 @@ class Series {
     IoResult FinishSeries();
 
     bool HasExerciseSet() const { return !exercises_.empty(); }
+    // The exercises as the file writes them, fields and all.
     const zolte::ExerciseSet &ExerciseSet() const { return exercises_; }
+    // The exercise on show as the pupil sees it, its numbers drawn; a set must be in force.
+    const Exercise &ExerciseOnShow() const;
     const zolte::PlayOrder &PlayOrder() const { return order_; }
     int16_t PlayedCount() const { return playedCount_; }
     int16_t CurrentPos() const { return currentPos_; }
@@ -90,11 +100,29 @@ class Series {
     const std::string &PupilId() const { return pupilId_; }
 
   private:
+    // A set read and ready to play: the exercises, and a first draw of each that draws, kept
+    // in case its draws fail when it is shown.
+    struct PlayableSet {
+        zolte::ExerciseSet exercises;
+        std::vector<std::optional<Exercise>> firstDraws;
+    };
+    // How the exercise at a position of the play order went in this series.
+    struct PositionState {
+        int16_t wrongAnswers = 0;
+        bool revealed = false;         // its answer was shown
+        std::optional<Exercise> drawn; // its numbers, from its first showing on
+    };
+
+    // The file's exercises that a series can play; false when the file cannot be read, is not
+    // a valid problem file or keeps no exercise.
+    bool ReadPlayableSet(const std::string &fileName, PlayableSet &playable);
     // Frees the set in force, resets the gauge, clears the calculation sheet and names the new
     // file; then begins a series on the set read from it, unless it is empty (a failed load).
-    void ReplaceExerciseSet(const std::string &fileName, zolte::ExerciseSet loaded);
+    void ReplaceExerciseSet(const std::string &fileName, PlayableSet loaded);
     // Begins a new series on a set just read: play order, counts, first exercise.
-    void StartSeries(zolte::ExerciseSet loaded);
+    void StartSeries(PlayableSet loaded);
+    // The exercise at a position, drawn at its first showing.
+    void DrawAt(int16_t pos);
     void SetGaugeValue(int16_t value);
     void AddToGauge(int16_t points);
     void AcceptAnswer();
@@ -102,25 +130,24 @@ class Series {
     // The next position of the walk from pos, forward or backward, wrapping around.
     int16_t StepFrom(int16_t pos, bool forward) const;
     void WalkToUnsolved(bool forward);
-    const Exercise &ExerciseOnShow() const;
     IoResult RecordInJournal(int16_t score) const;
 
     SeriesView &view_;
     OrderGenerator &generator_;
     const SeriesClock &clock_;
+    ExerciseDrawing &drawing_;
     const ScoreFiles *scoreFiles_ = nullptr;
     std::string pupilId_;
 
     std::string problemFileName_;
     zolte::ExerciseSet exercises_;
+    std::vector<std::optional<Exercise>> firstDraws_; // by exercise, as PlayableSet
     zolte::PlayOrder order_;
     int16_t playedCount_ = 0;
     int16_t currentPos_ = 0;
     int16_t points_ = 0;
     int16_t gaugeValue_ = 0;
-    // By position of the play order: the wrong answers given, and whether the answer was shown.
-    std::vector<int16_t> wrongAnswers_;
-    std::vector<bool> revealed_;
+    std::vector<PositionState> positions_; // by position of the play order
     std::chrono::system_clock::time_point start_;
 };
 

@@ -1,0 +1,10 @@
+#include "FormixLock.h"
+
+namespace zolte {
+
+std::mutex &FormixLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace zolte
