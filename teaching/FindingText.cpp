@@ -47,6 +47,28 @@ std::string SignList(const std::string &signs) {
     return text;
 }
 
+// The share of the tries, in whole percent, never 0 % or 100 % for a share that is not.
+std::string Share(uintmax_t number, uintmax_t outOf) {
+    const uintmax_t percent = outOf == 0 ? 0 : (number * 100 + outOf / 2) / outOf;
+    if (percent == 0 && number > 0) {
+        return "moins de 1 %";
+    }
+    if (percent == 100 && number < outOf) {
+        return "plus de 99 %";
+    }
+    return std::to_string(percent) + " %";
+}
+
+// A formula or a field that does not compute: at every try, or at some of them.
+std::string FailureText(const std::string &what, const Finding &finding) {
+    const std::string message = ToTerminal(finding.message);
+    if (finding.number >= finding.outOf) {
+        return what + " ne se calcule pas : " + message;
+    }
+    return what + " ne se calcule pas dans " + Share(finding.number, finding.outOf) +
+           " des tirages (" + message + ") : ZOLTE tire alors de nouveau";
+}
+
 std::string WithCommas(std::string answer) {
     std::replace(answer.begin(), answer.end(), '.', ',');
     return answer;
@@ -113,6 +135,42 @@ std::string FindingText(const Finding &finding) {
                CharactersText(finding.characters);
     case FindingKind::SameStatement:
         return "même énoncé que l'exercice de la ligne " + std::to_string(finding.number);
+    case FindingKind::DrawLineUnread:
+        return finding.text.starts_with(";=")
+                   ? "ligne « ;= » qui ne définit pas de variable (« ;= NOM = FORMULE ») : ZOLTE "
+                     "la lit comme un commentaire"
+                   : "ligne « ;? » qui n'est pas une condition (« ;? GAUCHE <= DROITE », avec <, "
+                     "<=, >, >=, = ou <>) : ZOLTE la lit comme un commentaire";
+    case FindingKind::ConditionWithoutVariable:
+        return "condition dans un exercice sans variable « ;= » : ZOLTE la lit comme un "
+               "commentaire";
+    case FindingKind::FormulaFails:
+        return FailureText("la formule " + Quoted(ToTerminal(finding.text)), finding);
+    case FindingKind::ConditionNeverMet:
+        return "condition jamais remplie en " + std::to_string(finding.outOf) + " tirages";
+    case FindingKind::ConditionRarelyMet:
+        return "condition rarement remplie : dans " + Share(finding.number, finding.outOf) +
+               " des tirages (" + std::to_string(finding.number) + " sur " +
+               std::to_string(finding.outOf) + ")";
+    case FindingKind::FieldFails:
+        return FailureText("le champ " + Quoted("{" + ToTerminal(finding.text) + "}"), finding);
+    case FindingKind::StrayBrace:
+        return "l'accolade de la colonne " + std::to_string(finding.number) +
+               " n'ouvre aucun champ « {...} » : ZOLTE la montre telle quelle";
+    case FindingKind::AnswerNotPlainNumber:
+        return "la réponse " + Quoted("{" + ToTerminal(finding.text) + "}") +
+               " n'est pas un nombre que l'élève peut écrire exactement dans " +
+               Share(finding.number, finding.outOf) + " des tirages (par exemple " +
+               Quoted(ToTerminal(finding.message)) + ") : arrondissez-la, avec ARRONDI ou " +
+               Quoted("{" + ToTerminal(finding.text) + ":2}");
+    case FindingKind::NeverDrawn:
+        return "aucun des " + std::to_string(finding.outOf) +
+               " tirages ne donne cet exercice : ZOLTE le laisse de côté";
+    case FindingKind::VariableRange:
+        return finding.message == finding.upper
+                   ? ToTerminal(finding.text) + " vaut toujours " + ToTerminal(finding.message)
+                   : ToTerminal(finding.text) + " prend les valeurs de " +
+                         ToTerminal(finding.message) + " à " + ToTerminal(finding.upper);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "ProblemFileCheck.h"
 
 #include "AnswerMatch.h"
+#include "DrawCheck.h"
 #include "ProblemFile.h"
 
 #include <algorithm>
@@ -34,7 +35,9 @@ bool IsCommentLine(const std::string &line) {
     return !line.empty() && (line[0] == '\'' || line[0] == ';');
 }
 
-void CheckRefusal(const ProblemFileReport &report, std::vector<Finding> &findings) {
+// neverDrawn: the exercises of the set that the player leaves out since no draw gives them.
+void CheckRefusal(const ProblemFileReport &report, size_t neverDrawn,
+                  std::vector<Finding> &findings) {
     if (report.tooLarge) {
         findings.push_back(WithNumber(At(FindingKind::TooLarge), report.fileSize));
     } else if (!report.opened) {
@@ -46,7 +49,7 @@ void CheckRefusal(const ProblemFileReport &report, std::vector<Finding> &finding
         const auto kept =
             std::count_if(report.layout.exercises.begin(), report.layout.exercises.end(),
                           [](const ExerciseLayout &e) { return !e.leftOut; });
-        if (kept == 0) {
+        if (static_cast<size_t>(kept) <= neverDrawn) {
             findings.push_back(At(FindingKind::NoExercise));
         } else if (static_cast<size_t>(kept) > zolte::kMaxExercises) {
             findings.push_back(At(FindingKind::TooManyExercises));
@@ -138,10 +141,40 @@ std::string StatementKey(const Exercise &exercise) {
     return key;
 }
 
-void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findings) {
+// The lines of an exercise: from its '#' line to the line before the next one.
+size_t LastLineOf(const ProblemFileReport &report, size_t layoutIndex) {
+    const std::vector<ExerciseLayout> &layouts = report.layout.exercises;
+    return layoutIndex + 1 < layouts.size() ? layouts[layoutIndex + 1].startLine - 1
+                                            : report.lines.size();
+}
+
+// The checks of the draws of an exercise; the answer that they check is the one drawn.
+// Returns whether no draw gives the exercise.
+bool CheckDrawnExercise(const ProblemFileReport &report, size_t layoutIndex,
+                        const Exercise &exercise, std::vector<Finding> &findings) {
+    const ExerciseLayout &layout = report.layout.exercises[layoutIndex];
+    std::vector<Finding> lines = CheckDrawLines(
+        report.lines, layout.startLine, LastLineOf(report, layoutIndex), exercise.draw.Draws());
+    findings.insert(findings.end(), lines.begin(), lines.end());
+    if (!exercise.draw.Draws()) {
+        CheckAnswer(exercise.expectedAnswer, layout.textLines.front(), findings);
+        return false;
+    }
+    DrawCheck check = CheckDraws(exercise, layout);
+    findings.insert(findings.end(), check.findings.begin(), check.findings.end());
+    if (check.firstDraw) {
+        CheckAnswer(check.firstDraw->expectedAnswer, layout.textLines.front(), findings);
+    }
+    return check.neverDrawn;
+}
+
+// Returns the number of exercises that no draw gives.
+size_t CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findings) {
     std::map<std::string, size_t> firstLineOfStatement;
     size_t kept = 0;
-    for (const ExerciseLayout &layout : report.layout.exercises) {
+    size_t neverDrawn = 0;
+    for (size_t layoutIndex = 0; layoutIndex < report.layout.exercises.size(); ++layoutIndex) {
+        const ExerciseLayout &layout = report.layout.exercises[layoutIndex];
         if (layout.leftOut) {
             findings.push_back(At(FindingKind::NoAnswer, layout.startLine));
             continue;
@@ -153,7 +186,7 @@ void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findi
         if (exercise.theme.empty()) {
             findings.push_back(At(FindingKind::EmptyTheme, layout.startLine));
         }
-        CheckAnswer(exercise.expectedAnswer, layout.textLines.front(), findings);
+        neverDrawn += CheckDrawnExercise(report, layoutIndex, exercise, findings) ? 1 : 0;
         const std::string statement = StatementKey(exercise);
         if (statement.empty()) {
             findings.push_back(At(FindingKind::NoStatement, layout.startLine));
@@ -165,9 +198,14 @@ void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findi
                 WithNumber(At(FindingKind::SameStatement, layout.startLine), first->second));
         }
     }
+    return neverDrawn;
 }
 
 } // namespace
+
+bool IsNote(FindingKind kind) {
+    return kind == FindingKind::VariableRange;
+}
 
 bool IsError(FindingKind kind) {
     switch (kind) {
@@ -184,11 +222,15 @@ bool IsError(FindingKind kind) {
 
 std::vector<Finding> CheckProblemFile(const ProblemFileReport &report) {
     std::vector<Finding> findings;
-    CheckRefusal(report, findings);
+    size_t neverDrawn = 0;
     if (report.opened) {
         CheckLines(report, findings);
-        CheckExercises(report, findings);
+        neverDrawn = CheckExercises(report, findings);
     }
+    // The refusal comes first of the whole file's findings.
+    std::vector<Finding> refusal;
+    CheckRefusal(report, neverDrawn, refusal);
+    findings.insert(findings.begin(), refusal.begin(), refusal.end());
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
     return findings;

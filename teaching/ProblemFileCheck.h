@@ -29,6 +29,18 @@ enum class FindingKind {
     NoStatement,
     UnshowableCharacters,
     SameStatement,
+    // The exercises whose numbers are drawn (DrawCheck.h).
+    DrawLineUnread,
+    ConditionWithoutVariable,
+    FormulaFails,
+    ConditionNeverMet,
+    ConditionRarelyMet,
+    FieldFails,
+    StrayBrace,
+    AnswerNotPlainNumber,
+    NeverDrawn,
+    // Notes: what the teacher may like to know.
+    VariableRange,
 };
 
 struct Finding {
@@ -41,9 +53,16 @@ struct Finding {
     std::vector<size_t> lines; // the lines of the bytes that are not UTF-8
     std::string signs;         // the signs that a French keyboard lacks, in Windows-1252
     zolte::TextEncoding encoding = zolte::TextEncoding::CodePage850; // the file's, as read
+    // Of a draw: the library's message, or the range or the value written, in Windows-1252.
+    std::string message;
+    std::string upper; // the highest value of a range
+    // Of a draw: the tries that `number` counts among; 0 when it counts no tries.
+    uintmax_t outOf = 0;
 };
 
 bool IsError(FindingKind kind);
+// A note says what the teacher may like to know; it is neither an error nor a warning.
+bool IsNote(FindingKind kind);
 
 // The findings in line order, those of the whole file first.
 std::vector<Finding> CheckProblemFile(const zolte::ProblemFileReport &report);

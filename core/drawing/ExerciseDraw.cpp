@@ -110,7 +110,7 @@ void DrawVariables(const Exercise &exercise, TryFormula &formula, DrawTry &resul
             return;
         }
         formula.Define(variables[i].name, *value);
-        result.values[i] = FormixToLongDouble(*value);
+        result.values[i] = *value;
     }
 }
 
@@ -232,6 +232,11 @@ std::optional<Exercise> DrawExercise(const Exercise &exercise) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> WrittenValue(Real6 value) {
+    const std::lock_guard<std::mutex> hold(FormixLock());
+    return DrawnNumberText(value, std::nullopt);
 }
 
 std::vector<std::string> FieldTexts(const Exercise &exercise) {

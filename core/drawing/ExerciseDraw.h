@@ -11,6 +11,8 @@
 
 #include "Exercise.h"
 
+#include <formix.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -47,7 +49,7 @@ struct RoundedAnswerField {
 // One try at an exercise's numbers.
 struct DrawTry {
     // By variable: its value, or nothing when it did not compute or was not reached.
-    std::vector<std::optional<long double>> values;
+    std::vector<std::optional<Real6>> values;
     // By condition, once every variable computed: whether it holds, or nothing when one of its
     // sides did not compute.
     std::vector<std::optional<bool>> conditionsMet;
@@ -64,6 +66,9 @@ DrawTry TryDraw(const Exercise &exercise);
 // The exercise with its numbers drawn: the first of at most kMaxDrawTries tries that gives
 // one, or nothing. An exercise that does not draw is returned as it is.
 std::optional<Exercise> DrawExercise(const Exercise &exercise);
+
+// A value as a field without decimals writes it (DrawnNumberText.h), holding the lock.
+std::optional<std::string> WrittenValue(Real6 value);
 
 // The answer and the statement lines of an exercise, in the order of DrawFault's text index.
 std::vector<std::string> FieldTexts(const Exercise &exercise);

@@ -220,8 +220,9 @@ TEST(DrawTryTest, ReportsValuesConditionsAndRoundedAnswers) {
     const DrawTry result =
         TryDraw(LoadedExercise("#Essai\n;= a = 10\n;= b = 3\n;? a > b\n;? a < b\n{a / b}\n"));
     ASSERT_EQ(result.values.size(), 2u);
-    EXPECT_EQ(result.values[0], 10.0L);
-    EXPECT_EQ(result.values[1], 3.0L);
+    ASSERT_TRUE(result.values[0] && result.values[1]);
+    EXPECT_EQ(FormixToLongDouble(*result.values[0]), 10.0L);
+    EXPECT_EQ(FormixToLongDouble(*result.values[1]), 3.0L);
     EXPECT_EQ(result.conditionsMet, (std::vector<std::optional<bool>>{true, false}));
     EXPECT_FALSE(result.fault);
     EXPECT_FALSE(result.drawn);

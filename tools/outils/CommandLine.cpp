@@ -5,6 +5,7 @@
 namespace {
 
 const std::string kFolderOption = "--dossier";
+const std::string kDrawsOption = "--tirages";
 const std::vector<std::string> kSwitches = {"--csv", "--apercu", "--historique", "--remplacer"};
 
 bool IsOption(const std::string &word) {
@@ -34,6 +35,12 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
             line.error = "il manque le dossier après --dossier";
         } else if (word.starts_with(kFolderOption + "=")) {
             line.folder = word.substr(kFolderOption.size() + 1);
+        } else if (word == kDrawsOption && i + 1 < arguments.size()) {
+            line.draws = arguments[++i];
+        } else if (word == kDrawsOption) {
+            line.error = "il manque le nombre de tirages après --tirages";
+        } else if (word.starts_with(kDrawsOption + "=")) {
+            line.draws = word.substr(kDrawsOption.size() + 1);
         } else if (std::find(kSwitches.begin(), kSwitches.end(), word) != kSwitches.end()) {
             line.switches.push_back(word);
         } else {

@@ -11,13 +11,15 @@ struct CommandLine {
     std::vector<std::string> switches; // "--csv", "--apercu", in the order given
     bool help = false;
     std::optional<std::string> folder; // --dossier
+    std::optional<std::string> draws;  // --tirages
     std::string error;                 // why the line was refused, in French; empty if not
 
     bool Has(const std::string &name) const;
 };
 
 // Options may stand anywhere; "--" ends them, so that a file name may begin with '-'. The
-// folder is given as "--dossier DOSSIER" or "--dossier=DOSSIER".
+// folder is given as "--dossier DOSSIER" or "--dossier=DOSSIER", the count of drawn versions
+// as "--tirages N" or "--tirages=N".
 CommandLine ParseCommandLine(const std::vector<std::string> &arguments);
 
 // An error when the line holds a switch other than the allowed ones; empty when it does not.

@@ -15,6 +15,9 @@ int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
         return UsageError("il manque la commande", "", context);
     }
     const std::string &command = line.words[0];
+    if (line.draws && command != "verifier") {
+        return UsageError("l'option --tirages ne s'applique qu'à « verifier »", "", context);
+    }
     if (command == "verifier") {
         return RunVerify(line, context);
     }

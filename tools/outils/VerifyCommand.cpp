@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "ExerciseDraw.h"
 #include "FindingText.h"
 #include "HelpTexts.h"
 #include "ProblemFile.h"
@@ -9,8 +10,12 @@
 #include "Usage.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
+
+// The most drawn versions of an exercise that the preview shows.
+constexpr int kMaxPreviewDraws = 100;
 
 std::string Quoted(const std::string &text) {
     return "« " + text + " »";
@@ -23,22 +28,39 @@ void PrintFindings(const std::string &fileName, const std::vector<Finding> &find
         if (finding.line != 0) {
             out << ':' << finding.line;
         }
-        out << (IsError(finding.kind) ? ": erreur : " : ": avertissement : ")
+        out << (IsError(finding.kind)  ? ": erreur : "
+                : IsNote(finding.kind) ? ": note : "
+                                       : ": avertissement : ")
             << FindingText(finding) << '\n';
     }
 }
 
+// Whether the player refuses the file: the loader does, or no exercise of it can be drawn.
+bool Refused(const zolte::ProblemFileReport &report, const std::vector<Finding> &findings) {
+    return !report.valid || std::any_of(findings.begin(), findings.end(),
+                                        [](const Finding &f) { return IsError(f.kind); });
+}
+
+// The exercises that the player plays: those that the loader keeps, less those that no draw
+// gives.
+size_t PlayableCount(const zolte::ProblemFileReport &report, const std::vector<Finding> &findings) {
+    const auto neverDrawn = std::count_if(findings.begin(), findings.end(), [](const Finding &f) {
+        return f.kind == FindingKind::NeverDrawn;
+    });
+    return report.exercises.size() - static_cast<size_t>(neverDrawn);
+}
+
 void PrintSummary(const std::string &fileName, const zolte::ProblemFileReport &report,
-                  std::ostream &out) {
+                  const std::vector<Finding> &findings, std::ostream &out) {
     out << fileName << " : ";
-    if (!report.valid) {
+    if (Refused(report, findings)) {
         if (report.opened) {
             out << "lu en " << zolte::TextEncodingName(report.encoding) << ", ";
         }
         out << "refusé par ZOLTE (« Fichier de données absent ou non valide. »)\n";
         return;
     }
-    const size_t count = report.exercises.size();
+    const size_t count = PlayableCount(report, findings);
     const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
     out << "lu en " << zolte::TextEncodingName(report.encoding) << ", " << count
         << (count > 1 ? " exercices" : " exercice") << " ; une série en joue " << played << ", à "
@@ -66,12 +88,28 @@ void PrintLongThemeWarning(const std::string &fileName, size_t line,
     }
 }
 
-// Each exercise of the set as a series shows it, with its expected answer, in file order. A
-// file of at most ten exercises is played whole, each at some position of the series; of a
-// longer one a series draws ten, so no exercise has a position of its own.
+// The exercise as a series shows it: theme, position when it has one, statement and answer.
+void PrintExercise(const std::string &fileName, size_t line, const zolte::Exercise &exercise,
+                   const std::optional<std::string> &position, std::ostream &out) {
+    out << ToTerminal(zolte::ThemeLabel(exercise.theme)) << '\n';
+    if (position) {
+        out << *position << '\n';
+    }
+    for (const std::string &statementLine : exercise.statement) {
+        out << ToTerminal(statementLine) << '\n';
+    }
+    out << "Réponse attendue : " << ToTerminal(exercise.expectedAnswer) << '\n';
+    PrintLongThemeWarning(fileName, line, exercise, out);
+    PrintScrollingWarning(fileName, line, exercise, out);
+}
+
+// Each exercise of the set as a series shows it, with its expected answer, in file order; an
+// exercise whose numbers are drawn, in `draws` drawn versions, and one that no draw gives with
+// a word that says so. A file of at most ten exercises is played whole, each at some position of
+// the series; of a longer one a series draws ten, so no exercise has a position of its own.
 void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &report,
-                  std::ostream &out) {
-    const size_t count = report.exercises.size();
+                  const std::vector<Finding> &findings, int draws, std::ostream &out) {
+    const size_t count = PlayableCount(report, findings);
     const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
     const bool playedWhole = count == static_cast<size_t>(played);
     if (!playedWhole) {
@@ -81,24 +119,40 @@ void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &r
             << Quoted(ToTerminal(zolte::PositionLabel(played - 1, played))) << ".\n";
     }
     size_t index = 0;
+    size_t shown = 0;
     for (const zolte::ExerciseLayout &layout : report.layout.exercises) {
         if (layout.leftOut) {
             continue;
         }
-        const zolte::Exercise &exercise = report.exercises[index];
-        out << "\n--- " << fileName << ':' << layout.startLine << " : exercice " << index + 1
+        const zolte::Exercise &exercise = report.exercises[index++];
+        const bool neverDrawn =
+            std::any_of(findings.begin(), findings.end(), [&](const Finding &f) {
+                return f.kind == FindingKind::NeverDrawn && f.line == layout.startLine;
+            });
+        if (neverDrawn) {
+            out << "\n--- " << fileName << ':' << layout.startLine << " ---\n"
+                << "Aucun tirage ne donne cet exercice : ZOLTE le laisse de côté.\n";
+            continue;
+        }
+        out << "\n--- " << fileName << ':' << layout.startLine << " : exercice " << ++shown
             << " ---\n";
-        out << ToTerminal(zolte::ThemeLabel(exercise.theme)) << '\n';
+        std::optional<std::string> position;
         if (playedWhole) {
-            out << ToTerminal(zolte::PositionLabel(static_cast<int16_t>(index), played)) << '\n';
+            position = ToTerminal(zolte::PositionLabel(static_cast<int16_t>(shown - 1), played));
         }
-        for (const std::string &statementLine : exercise.statement) {
-            out << ToTerminal(statementLine) << '\n';
+        if (!exercise.draw.Draws()) {
+            PrintExercise(fileName, layout.startLine, exercise, position, out);
         }
-        out << "Réponse attendue : " << ToTerminal(exercise.expectedAnswer) << '\n';
-        PrintLongThemeWarning(fileName, layout.startLine, exercise, out);
-        PrintScrollingWarning(fileName, layout.startLine, exercise, out);
-        ++index;
+        for (int draw = 1; exercise.draw.Draws() && draw <= draws; ++draw) {
+            // A condition met in a few tries only may, rarely, fail a thousand in a row.
+            const std::optional<zolte::Exercise> drawn = zolte::DrawExercise(exercise);
+            out << "(tirage " << draw << " sur " << draws << ")\n";
+            if (drawn) {
+                PrintExercise(fileName, layout.startLine, *drawn, position, out);
+            } else {
+                out << "Ce tirage n'a rien donné en " << zolte::kMaxDrawTries << " essais.\n";
+            }
+        }
     }
     out << '\n';
 }
@@ -114,6 +168,20 @@ int RunVerify(const CommandLine &line, ToolContext &context) {
     if (const std::string wrong = UnexpectedSwitch(line, {"--apercu"}, command); !wrong.empty()) {
         return UsageError(wrong, command, context);
     }
+    int draws = 1;
+    if (line.draws) {
+        const std::string &text = *line.draws;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), draws);
+        if (error != std::errc() || end != text.data() + text.size() || draws < 1 ||
+            draws > kMaxPreviewDraws) {
+            return UsageError("le nombre de tirages doit être un entier de 1 à " +
+                                  std::to_string(kMaxPreviewDraws) + " : « " + text + " »",
+                              command, context);
+        }
+        if (!line.Has("--apercu")) {
+            return UsageError("l'option --tirages ne s'emploie qu'avec --apercu", command, context);
+        }
+    }
     if (line.words.size() < 2) {
         return UsageError("il manque le fichier de problèmes à vérifier", command, context);
     }
@@ -123,11 +191,12 @@ int RunVerify(const CommandLine &line, ToolContext &context) {
         const zolte::ProblemFileReport report = zolte::ReportProblemFile(fileName);
         const std::vector<Finding> findings = CheckProblemFile(report);
         PrintFindings(fileName, findings, context.out);
-        if (line.Has("--apercu") && report.valid) {
-            PrintPreview(fileName, report, context.out);
+        const bool refused = Refused(report, findings);
+        if (line.Has("--apercu") && !refused) {
+            PrintPreview(fileName, report, findings, draws, context.out);
         }
-        PrintSummary(fileName, report, context.out);
-        anyError = anyError || !report.valid;
+        PrintSummary(fileName, report, findings, context.out);
+        anyError = anyError || refused;
     }
     return anyError ? kExitFailure : kExitSuccess;
 }

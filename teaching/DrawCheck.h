@@ -1,0 +1,39 @@
+// The teacher's checks of the exercises whose numbers are drawn: each is drawn many times, as
+// no teacher could by hand, to find the formulas that do not compute, the conditions never or
+// rarely met, the fields that do not compute, an answer that is no number a pupil can write,
+// and the range each variable takes.
+#ifndef ZOLTE_TEACHING_DRAWCHECK_H
+#define ZOLTE_TEACHING_DRAWCHECK_H
+
+#include "Exercise.h"
+#include "ProblemFileCheck.h"
+#include "ProblemFileLayout.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The tries of each check: as many as the player allows itself before leaving an exercise out.
+inline constexpr int kCheckedDraws = 1000;
+
+// A condition met in fewer tries than this share (in percent) is rare enough to say so.
+inline constexpr int kRareSharePercent = 10;
+
+// What the draws of one exercise found; `lines` are the file's lines (for the unread ";=" and
+// ";?" lines of the exercise, from its layout's start to the next exercise's).
+struct DrawCheck {
+    std::vector<Finding> findings;
+    bool neverDrawn = false; // no try gave the exercise: the player leaves it out
+    std::optional<zolte::Exercise> firstDraw;
+};
+
+DrawCheck CheckDraws(const zolte::Exercise &exercise, const zolte::ExerciseLayout &layout,
+                     int tries = kCheckedDraws);
+
+// The ";=" and ";?" lines between first and last (from 1, both included) that the player reads
+// as plain comments: they define no variable or condition, or stand in an exercise without
+// any variable.
+std::vector<Finding> CheckDrawLines(const std::vector<std::string> &lines, size_t first,
+                                    size_t last, bool exerciseDraws);
+
+#endif
