@@ -4,6 +4,8 @@
 #include "StatementArea.h"
 #include "Utf16Bytes.h"
 
+#include <regex>
+
 namespace outils::test {
 namespace {
 
@@ -191,6 +193,164 @@ const VerifyCase kVerifyCases[] = {
      {"F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
 };
 
+// Exercises whose numbers are drawn, drawn 1000 times by the check: one row for each finding.
+const std::string kOneToPlay =
+    "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun";
+
+const VerifyCase kDrawCases[] = {
+    {"SharingProblem",
+     "#Partages\n"
+     ";= n = 3 + ENT(HASARD(6))        les eleves : de 3 a 8\n"
+     ";= q = 4 + ENT(HASARD(9))        la part de chacun\n"
+     ";= t = n*q\n"
+     ";? t <= 80\n"
+     "{q}\n"
+     "La maitresse partage {t} images entre les {n} eleves.\n",
+     0,
+     {"F:2: note : n prend les valeurs de 3 à 8", "F:3: note : q prend les valeurs de 4 à 12",
+      "F:4: note : t prend les valeurs de 12 à 80", kOneToPlay}},
+    {"FormulaThatCannotBeRead",
+     "#Essai\n;= a = b + 1\n{a}\nCombien ?\n#Fixe\n12\nCombien font 3 fois 4 ?\n",
+     0,
+     {"F:1: avertissement : aucun des 1000 tirages ne donne cet exercice : ZOLTE le laisse de "
+      "côté",
+      "F:2: avertissement : la formule « b + 1 » ne se calcule pas : Mot inconnu.",
+      "F : lu en page de code 850, 1 exercice ; une série en joue 1, à 100 points chacun"}},
+    {"FieldThatCannotBeRead",
+     "#Essai\n;= a = 2\n{a}\nIl y a {a +} billes.\n",
+     1,
+     {"F: erreur : aucun exercice avec une réponse attendue",
+      "F:1: avertissement : aucun des 1000 tirages ne donne cet exercice : ZOLTE le laisse de "
+      "côté",
+      "F:2: note : a vaut toujours 2",
+      "F:4: avertissement : le champ « {a +} » ne se calcule pas : Expression attendue.",
+      kRefused}},
+    {"StrayBrace",
+     "#Essai\n;= a = 2\n{a}\nIl y a {a} billes {dans le sac.\n",
+     0,
+     {"F:2: note : a vaut toujours 2",
+      "F:4: avertissement : l'accolade de la colonne 19 n'ouvre aucun champ « {...} » : ZOLTE "
+      "la montre telle quelle",
+      kOneToPlay}},
+    {"AnswerNotAPlainNumber",
+     "#Essai\n;= a = 10\n{a / 3}\nCombien ?\n",
+     0,
+     {"F:2: note : a vaut toujours 10",
+      "F:3: avertissement : la réponse « {a / 3} » n'est pas un nombre que l'élève peut écrire "
+      "exactement dans 100 % des tirages (par exemple « 3,33333333 ») : arrondissez-la, avec "
+      "ARRONDI ou « {a / 3:2} »",
+      kOneToPlay}},
+    {"UnreadLines",
+     "#Essai\n;= 2a = 3\n;? a\n12\nCombien ?\n",
+     0,
+     {"F:2: avertissement : ligne « ;= » qui ne définit pas de variable (« ;= NOM = FORMULE ») "
+      ": ZOLTE la lit comme un commentaire",
+      "F:3: avertissement : ligne « ;? » qui n'est pas une condition (« ;? GAUCHE <= DROITE », "
+      "avec <, <=, >, >=, = ou <>) : ZOLTE la lit comme un commentaire",
+      kOneToPlay}},
+    {"ConditionWithoutVariable",
+     "#Essai\n;? 1 < 2\n12\nCombien ?\n",
+     0,
+     {"F:2: avertissement : condition dans un exercice sans variable « ;= » : ZOLTE la lit "
+      "comme un commentaire",
+      kOneToPlay}},
+    {"PointInTheDrawnAnswer",
+     "#Essai\n;= a = 2.5\n{a * 1.5} kg\nCombien ?\n",
+     0,
+     {"F:2: note : a vaut toujours 2,5", kOneToPlay}},
+};
+
+class VerifyDrawTest : public testing::TestWithParam<VerifyCase> {};
+
+TEST_P(VerifyDrawTest, ReportsTheDrawsByLine) {
+    const VerifyCase &row = GetParam();
+    const TempFolder temp;
+    const std::string path = temp.Write("F.dat", row.bytes);
+    const ToolRun run = RunTool({"verifier", path});
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_EQ(Lines(Replaced(run.out, path, "F")), row.output);
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VerifyDrawTest, testing::ValuesIn(kDrawCases),
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
+
+// Shares of random draws: the lines say the share found, near the chance of each try.
+struct ShareCase {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> patterns; // each line of standard output, as a regular expression
+};
+
+void PrintTo(const ShareCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+const ShareCase kShareCases[] = {
+    {"FormulaThatFailsAtSomeDraws",
+     "#Essai\n;= a = ENT(HASARD(2))\n;= b = 12 / a\n{b}\nCombien ?\n",
+     {"F:2: note : a vaut toujours 1",
+      "F:3: avertissement : la formule « 12 / a » ne se calcule pas dans (4[5-9]|5[0-5]) % des "
+      "tirages \\(Division par zéro\\.\\) : ZOLTE tire alors de nouveau",
+      "F:3: note : b vaut toujours 12", ".* une série en joue 1, à 100 points chacun"}},
+    {"ConditionRarelyMet",
+     "#Essai\n;= a = ENT(HASARD(1000))\n;? a < 20\n{a}\nCombien ?\n",
+     {"F:2: note : a prend les valeurs de [0-9] à 1[0-9]",
+      "F:3: avertissement : condition rarement remplie : dans [1-4] % des tirages \\([0-9]+ sur "
+      "1000\\)",
+      ".* une série en joue 1, à 100 points chacun"}},
+};
+
+class VerifyShareTest : public testing::TestWithParam<ShareCase> {};
+
+TEST_P(VerifyShareTest, SaysTheShareOfTheDraws) {
+    const ShareCase &row = GetParam();
+    const TempFolder temp;
+    const std::string path = temp.Write("F.dat", row.bytes);
+    const ToolRun run = RunTool({"verifier", path});
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Lines(Replaced(run.out, path, "F"));
+    ASSERT_EQ(lines.size(), row.patterns.size()) << run.out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(std::regex_match(lines[i], std::regex(row.patterns[i])))
+            << lines[i] << "\n  does not match\n"
+            << row.patterns[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VerifyShareTest, testing::ValuesIn(kShareCases),
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
+
+TEST(VerifyFiles, PreviewShowsTheDrawsAsked) {
+    const TempFolder temp;
+    const std::string path = temp.Write("F.dat", "#Monnaie\n"
+                                                 ";= prix = 2 + ENT(HASARD(8))\n"
+                                                 "{20 - prix:2}\n"
+                                                 "Un livre co\xC3\xBBte {prix} \xE2\x82\xAC.\n"
+                                                 "#Jamais\n;= a = 1\n;? a > 1\n{a}\n");
+    const ToolRun run = RunTool({"verifier", "--apercu", "--tirages", "4", path});
+    EXPECT_EQ(run.status, 0);
+    const std::vector<std::string> lines = Lines(Replaced(run.out, path, "F"));
+    std::vector<std::string> statements;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].starts_with("Un livre")) {
+            continue;
+        }
+        ASSERT_LT(i + 1, lines.size());
+        int price = 0;
+        ASSERT_EQ(std::sscanf(lines[i].c_str(), "Un livre coûte %d €.", &price), 1) << lines[i];
+        EXPECT_EQ(lines[i + 1], "Réponse attendue : " + std::to_string(20 - price) + ",00");
+        statements.push_back(lines[i]);
+    }
+    EXPECT_EQ(statements.size(), 4u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "(tirage 4 sur 4)"), 1);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Aucun tirage ne donne cet exercice : ZOLTE le laisse de côté."),
+              lines.end());
+    EXPECT_EQ(lines.back(), "F : lu en UTF-8, 1 exercice ; une série en joue 1, à 100 points "
+                            "chacun");
+}
+
 class VerifyTest : public testing::TestWithParam<VerifyCase> {};
 
 TEST_P(VerifyTest, ReportsFindingsWithTheirLines) {
@@ -331,6 +491,24 @@ const UsageCase kUsageCases[] = {
      {"verifier", "--csv", "F.dat"},
      "zolte-outils : l'option --csv ne s'applique pas à « verifier »"},
     {"UnknownOption", {"verifier", "-x", "F.dat"}, "zolte-outils : option inconnue : « -x »"},
+    {"DrawsWithoutPreview",
+     {"verifier", "--tirages", "3", "F.dat"},
+     "zolte-outils : l'option --tirages ne s'emploie qu'avec --apercu"},
+    {"DrawsNotANumber",
+     {"verifier", "--apercu", "--tirages=trois", "F.dat"},
+     "zolte-outils : le nombre de tirages doit être un entier de 1 à 100 : « trois »"},
+    {"NoDraws",
+     {"verifier", "--apercu", "--tirages", "0", "F.dat"},
+     "zolte-outils : le nombre de tirages doit être un entier de 1 à 100 : « 0 »"},
+    {"TooManyDraws",
+     {"verifier", "--apercu", "--tirages=101", "F.dat"},
+     "zolte-outils : le nombre de tirages doit être un entier de 1 à 100 : « 101 »"},
+    {"DrawsMissing",
+     {"verifier", "F.dat", "--tirages"},
+     "zolte-outils : il manque le nombre de tirages après --tirages"},
+    {"DrawsForAnotherCommand",
+     {"eleves", "--tirages", "2"},
+     "zolte-outils : l'option --tirages ne s'applique qu'à « verifier »"},
 };
 
 class VerifyUsageTest : public testing::TestWithParam<UsageCase> {};
