@@ -475,6 +475,24 @@ TEST(VerifyFiles, PreviewWarnsOfAThemeThatDoesNotShowWhole) {
     EXPECT_EQ(out.find("F:1: avertissement"), std::string::npos) << out;
 }
 
+// The sample file installed with the player: no error and no warning, and exercises whose
+// numbers are drawn, each drawn with every variable noted.
+TEST(VerifyFiles, SampleFileIsSound) {
+    const ToolRun run = RunTool({"verifier", SAMPLE_PROBLEM_FILE});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(Replaced(run.out, SAMPLE_PROBLEM_FILE, "F"));
+    ASSERT_FALSE(lines.empty());
+    size_t notes = 0;
+    for (const std::string &line : lines) {
+        EXPECT_EQ(line.find("avertissement"), std::string::npos) << line;
+        EXPECT_EQ(line.find("erreur"), std::string::npos) << line;
+        notes += line.find(": note : ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(notes, 10u) << run.out;
+    EXPECT_EQ(notes + 1, lines.size()) << run.out;
+}
+
 struct UsageCase {
     std::string name;
     std::vector<std::string> arguments;
