@@ -9,11 +9,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -361,5 +364,168 @@ INSTANTIATE_TEST_SUITE_P(
                     ColleagueChoice{"ReplaceTheirs", 1, true, Mine(), kTheirs, "13", false},
                     ColleagueChoice{"Cancel", 2, false, kTheirs, "", "13", true}),
     [](const auto &row) { return std::string(row.param.name); });
+
+} // namespace
+
+namespace {
+
+const char kDrawnSharing[] = "#Partages\n"
+                             ";= n = 3 + ENT(HASARD(6))        les élèves : de 3 à 8\n"
+                             ";= q = 4 + ENT(HASARD(9))\n"
+                             ";= t = n*q\n"
+                             ";? t <= 80\n"
+                             "{q} images\n"
+                             "La maîtresse partage {t} images entre\n"
+                             "les {n} élèves de l'atelier de dessin.\n"
+                             "#Fixe\n"
+                             "12\n"
+                             "Un {mot} entre accolades.\n";
+
+// Whether the characters [from, from + length) of a line of that kind have the fields' colour.
+bool ColouredAsField(const QPlainTextEdit &editor, int line, Kind kind, int from, int length) {
+    const QTextBlock block = editor.document()->findBlockByNumber(line - 1);
+    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+        if (range.start == from && range.length == length &&
+            range.format == ProblemFileHighlighter::FieldFormat(kind)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct FieldColourCase {
+    const char *name;
+    int line;
+    Kind kind;
+    int from;
+    int length;
+    bool coloured;
+    friend void PrintTo(const FieldColourCase &row, std::ostream *os) { *os << row.name; }
+};
+
+class DrawColourTest : public TeacherWindowTest,
+                       public testing::WithParamInterface<FieldColourCase> {};
+
+TEST_P(DrawColourTest, ColoursFieldsOfExercisesThatDraw) {
+    TeacherWindow &window = Open();
+    Editor(window)->setPlainText(QString::fromUtf8(kDrawnSharing));
+    const FieldColourCase &row = GetParam();
+    EXPECT_EQ(ColouredAsField(*Editor(window), row.line, row.kind, row.from, row.length),
+              row.coloured);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DrawColourTest,
+    testing::Values(FieldColourCase{"Answer", 6, Kind::Answer, 0, 3, true},
+                    FieldColourCase{"StatementField", 7, Kind::Text, 21, 3, true},
+                    FieldColourCase{"AfterAccents", 8, Kind::Text, 4, 3, true},
+                    FieldColourCase{"ExerciseWithoutVariable", 11, Kind::Text, 3, 5, false}),
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(TeacherWindowTest, ColoursTheLinesOfDrawnNumbers) {
+    TeacherWindow &window = Open();
+    Editor(window)->setPlainText(QString::fromUtf8(kDrawnSharing));
+    const std::vector<Kind> expected = {Kind::Theme, Kind::Draw,   Kind::Draw, Kind::Draw,
+                                        Kind::Draw,  Kind::Answer, Kind::Text, Kind::Text,
+                                        Kind::Theme, Kind::Answer, Kind::Text, Kind::Text};
+    int line = 0;
+    for (QTextBlock block = Editor(window)->document()->begin(); block.isValid();
+         block = block.next(), ++line) {
+        ASSERT_LT(line, static_cast<int>(expected.size()));
+        SCOPED_TRACE(block.text().toStdString());
+        const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+        const QTextCharFormat wanted = ProblemFileHighlighter::FormatOf(expected[line]);
+        EXPECT_TRUE(
+            wanted == QTextCharFormat() ||
+            std::any_of(formats.begin(), formats.end(), [&](const QTextLayout::FormatRange &range) {
+                return range.format == wanted;
+            }));
+    }
+}
+
+// The numbers of the sharing problem's preview: t images, n pupils, and the answer q.
+struct PreviewNumbers {
+    int t = 0;
+    int n = 0;
+    int q = 0;
+};
+
+PreviewNumbers NumbersOf(const TeacherWindow &window) {
+    PreviewNumbers numbers;
+    const QString statement = Find<QPlainTextEdit>(window, "previewStatement")->toPlainText();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("partage (\\d+) images entre\\nles (\\d+) élèves"))
+            .match(statement);
+    EXPECT_TRUE(match.hasMatch()) << statement.toStdString();
+    numbers.t = match.captured(1).toInt();
+    numbers.n = match.captured(2).toInt();
+    const QString answer = Find<QLabel>(window, "previewAnswer")->text();
+    numbers.q = QRegularExpression(QStringLiteral("^Réponse attendue : (\\d+) images$"))
+                    .match(answer)
+                    .captured(1)
+                    .toInt();
+    return numbers;
+}
+
+TEST_F(TeacherWindowTest, PreviewShowsOneDrawAndDrawsAgain) {
+    TeacherWindow &window = Open();
+    window.show();
+    Editor(window)->setPlainText(QString::fromUtf8(kDrawnSharing));
+    window.Exercises().GoToLine(7);
+    auto *again = Find<QPushButton>(window, "newDrawButton");
+    EXPECT_TRUE(again->isEnabled());
+    EXPECT_EQ(again->text().remove(QLatin1Char('&')), QStringLiteral("Nouveau tirage"));
+    const PreviewNumbers first = NumbersOf(window);
+    EXPECT_EQ(first.t, first.n * first.q);
+    EXPECT_LE(first.t, 80);
+
+    // Moving in the same exercise keeps its draw.
+    window.Exercises().GoToLine(2);
+    const PreviewNumbers moved = NumbersOf(window);
+    EXPECT_EQ(moved.t, first.t);
+    EXPECT_EQ(moved.n, first.n);
+
+    std::set<std::pair<int, int>> draws{{first.t, first.n}};
+    for (int click = 0; click < 10; ++click) {
+        again->click();
+        const PreviewNumbers drawn = NumbersOf(window);
+        EXPECT_EQ(drawn.t, drawn.n * drawn.q);
+        draws.insert({drawn.t, drawn.n});
+    }
+    QTest::keyClick(Editor(window), Qt::Key_F5);
+    const PreviewNumbers byKey = NumbersOf(window);
+    draws.insert({byKey.t, byKey.n});
+    EXPECT_GT(draws.size(), 3u);
+
+    // An exercise that does not draw has nothing to draw again.
+    window.Exercises().GoToLine(11);
+    EXPECT_FALSE(again->isEnabled());
+    EXPECT_EQ(Find<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
+              QStringLiteral("Un {mot} entre accolades."));
+}
+
+TEST_F(TeacherWindowTest, PreviewSaysWhenNoDrawGivesTheExercise) {
+    TeacherWindow &window = Open();
+    Editor(window)->setPlainText(QStringLiteral("#Jamais\n;= a = 2\n;? a > 2\n{a}\nTexte\n"));
+    window.Exercises().GoToLine(4);
+    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Jamais"));
+    EXPECT_EQ(Find<QLabel>(window, "previewAnswer")->text(),
+              QStringLiteral("Aucun tirage ne donne cet exercice : ZOLTE le laisse de côté."));
+}
+
+TEST_F(TeacherWindowTest, FindingsOfTheDrawAppearAsTheTeacherTypes) {
+    TeacherWindow &window = Open();
+    folder_.Write("exo.dat", "#Partages\n;= a = 2\n{a}\nOn partage {a} billes.\n");
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    EXPECT_EQ(Findings(window), QStringList{QStringLiteral("ligne 2 : note : a vaut toujours 2")});
+
+    ReplaceLine(Editor(window), 2, QStringLiteral(";= a = b"));
+    EXPECT_TRUE(Findings(window).contains(QStringLiteral(
+        "ligne 2 : avertissement : la formule « b » ne se calcule pas : Mot inconnu.")))
+        << Findings(window).join('\n').toStdString();
+    EXPECT_TRUE(Findings(window).contains(
+        QStringLiteral("fichier : erreur : aucun exercice avec une réponse attendue")))
+        << Findings(window).join('\n').toStdString();
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ExercisePreview.h"
 
+#include "ExerciseDraw.h"
 #include "FindingText.h"
 #include "QtText.h"
 #include "Series.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
@@ -30,6 +32,11 @@ ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
     previewAnswer_ = new QLabel(this);
     previewAnswer_->setObjectName(QStringLiteral("previewAnswer"));
     previewAnswer_->setWordWrap(true);
+    newDrawButton_ = new QPushButton(QStringLiteral("Nouveau &tirage"), this);
+    newDrawButton_->setObjectName(QStringLiteral("newDrawButton"));
+    newDrawButton_->setShortcut(QKeySequence(Qt::Key_F5));
+    newDrawButton_->setToolTip(QStringLiteral("Tire d'autres nombres pour cet exercice (F5)"));
+    connect(newDrawButton_, &QPushButton::clicked, this, &ExercisePreview::DrawAgain);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(previewTheme_);
@@ -37,6 +44,7 @@ ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
     layout->addWidget(previewStatement_);
     layout->addWidget(previewWarning_);
     layout->addWidget(previewAnswer_);
+    layout->addWidget(newDrawButton_, 0, Qt::AlignLeft);
     layout->addStretch();
     ShowNothing({});
 }
@@ -44,6 +52,39 @@ ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
 void ExercisePreview::ShowExercise(const std::string &theme,
                                    const std::vector<std::string> &statement,
                                    const std::string &answer, int position, int count) {
+    drawnExercise_.reset();
+    newDrawButton_->setEnabled(false);
+    ShowTexts(theme, statement, answer, position, count);
+}
+
+void ExercisePreview::ShowDrawnExercise(const zolte::Exercise &exercise, int position, int count) {
+    position_ = position;
+    count_ = count;
+    if (drawnExercise_ && *drawnExercise_ == exercise) {
+        previewPosition_->setText(
+            QStringLiteral("Exercice %1 sur %2 du fichier").arg(position).arg(count));
+        return;
+    }
+    drawnExercise_ = exercise;
+    newDrawButton_->setEnabled(true);
+    DrawAgain();
+}
+
+void ExercisePreview::DrawAgain() {
+    if (!drawnExercise_) {
+        return;
+    }
+    if (const std::optional<zolte::Exercise> drawn = zolte::DrawExercise(*drawnExercise_)) {
+        ShowTexts(drawn->theme, drawn->statement, drawn->expectedAnswer, position_, count_);
+        return;
+    }
+    ShowTexts(drawnExercise_->theme, {}, {}, position_, count_);
+    previewAnswer_->setText(
+        QStringLiteral("Aucun tirage ne donne cet exercice : ZOLTE le laisse de côté."));
+}
+
+void ExercisePreview::ShowTexts(const std::string &theme, const std::vector<std::string> &statement,
+                                const std::string &answer, int position, int count) {
     previewTheme_->setText(FromWindows1252(zolte::ThemeLabel(theme)));
     previewPosition_->setText(
         QStringLiteral("Exercice %1 sur %2 du fichier").arg(position).arg(count));
@@ -61,6 +102,8 @@ void ExercisePreview::ShowExercise(const std::string &theme,
 }
 
 void ExercisePreview::ShowNothing(const QString &why) {
+    drawnExercise_.reset();
+    newDrawButton_->setEnabled(false);
     previewTheme_->setText(why);
     previewPosition_->clear();
     previewStatement_->clear();

@@ -25,8 +25,9 @@ namespace {
 QString FindingLine(const Finding &finding) {
     const QString where = finding.line == 0 ? QStringLiteral("fichier")
                                             : QStringLiteral("ligne %1").arg(finding.line);
-    const QString kind =
-        IsError(finding.kind) ? QStringLiteral("erreur") : QStringLiteral("avertissement");
+    const QString kind = IsError(finding.kind)  ? QStringLiteral("erreur")
+                         : IsNote(finding.kind) ? QStringLiteral("note")
+                                                : QStringLiteral("avertissement");
     return where + QStringLiteral(" : ") + kind + QStringLiteral(" : ") +
            FromUtf8(FindingText(finding));
 }
@@ -262,6 +263,12 @@ void ExercisesTab::UpdatePreview() {
     }
     if (under == nullptr) {
         preview_->ShowNothing(QStringLiteral("Aucun exercice sous le curseur."));
+        return;
+    }
+    // The set holds the exercises that are not left out, in the order of their layouts.
+    const auto index = static_cast<size_t>(position - 1);
+    if (index < report_.exercises.size() && report_.exercises[index].draw.Draws()) {
+        preview_->ShowDrawnExercise(report_.exercises[index], position, count);
         return;
     }
     const auto lineText = [this](size_t line) {
