@@ -51,9 +51,14 @@ std::optional<std::string> DrawnNumberText(Real6 value, std::optional<int> decim
     // A value that rounds to zero is written without its sign: "-0" is no school number.
     const bool zero = whole.find_first_not_of('0') == std::string::npos &&
                       fraction.find_first_not_of('0') == std::string::npos;
-    std::string written = (negative && !zero ? "-" : "") + Grouped(whole);
+    std::string written;
+    if (negative && !zero) {
+        written.push_back('-');
+    }
+    written.append(Grouped(whole));
     if (!fraction.empty()) {
-        written += ',' + fraction;
+        written.push_back(',');
+        written.append(fraction);
     }
     return written;
 }
