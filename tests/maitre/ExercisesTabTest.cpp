@@ -526,6 +526,9 @@ TEST_F(TeacherWindowTest, FindingsOfTheDrawAppearAsTheTeacherTypes) {
     EXPECT_TRUE(Findings(window).contains(
         QStringLiteral("fichier : erreur : aucun exercice avec une réponse attendue")))
         << Findings(window).join('\n').toStdString();
+    EXPECT_EQ(Find<QLabel>(window, "summaryLabel")->text(),
+              QStringLiteral("ZOLTE refuse ce fichier (« Fichier de données absent ou non "
+                             "valide. »)."));
 }
 
 } // namespace

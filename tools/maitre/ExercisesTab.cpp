@@ -226,22 +226,25 @@ void ExercisesTab::UpdateChecks() {
     const std::string utf8 = ToUtf8(editor_->toPlainText());
     report_ = zolte::ReportProblemText(utf8);
     findingsList_->clear();
+    bool refused = !report_.valid;
+    size_t count = report_.exercises.size();
     for (const Finding &finding : CheckProblemFile(report_)) {
         // A file being written has no name yet: "cannot open" never applies to it.
         if (finding.kind == FindingKind::CannotOpen) {
             continue;
         }
+        // Exercises that no draw gives are left out, and a file left with none is refused.
+        refused = refused || IsError(finding.kind);
+        count -= finding.kind == FindingKind::NeverDrawn ? 1 : 0;
         auto *item = new QListWidgetItem(FindingLine(finding), findingsList_);
         item->setData(Qt::UserRole, static_cast<int>(finding.line));
     }
-    const size_t count = report_.exercises.size();
     summaryLabel_->setText(
-        report_.valid
-            ? QStringLiteral("ZOLTE joue ce fichier : %1 exercice%2.")
-                  .arg(count)
-                  .arg(count > 1 ? QStringLiteral("s") : QString())
-            : QStringLiteral("ZOLTE refuse ce fichier (« Fichier de données absent ou non "
-                             "valide. »)."));
+        !refused ? QStringLiteral("ZOLTE joue ce fichier : %1 exercice%2.")
+                       .arg(count)
+                       .arg(count > 1 ? QStringLiteral("s") : QString())
+                 : QStringLiteral("ZOLTE refuse ce fichier (« Fichier de données absent ou non "
+                                  "valide. »)."));
     UpdatePreview();
 }
 
