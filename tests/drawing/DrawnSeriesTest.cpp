@@ -140,7 +140,8 @@ TEST_P(LeftOutTest, ExerciseThatNoDrawGivesIsLeftOut) {
     }
     EXPECT_EQ(themes, row.themes);
     if (!loaded) {
-        EXPECT_EQ(view.LastMessage(), kBadFile);
+        // The refusal names the file on a second line.
+        EXPECT_EQ(view.LastMessage().substr(0, kBadFile.size() + 1), kBadFile + '\r');
         EXPECT_TRUE(view.ended);
     }
 }

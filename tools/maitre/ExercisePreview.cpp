@@ -9,6 +9,7 @@
 #include "WindowFonts.h"
 #include "Windows1252Text.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,11 +41,14 @@ ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(previewTheme_);
-    layout->addWidget(previewPosition_);
+    // The button beside the position, so that the preview needs no row of its own for it.
+    auto *positionRow = new QHBoxLayout;
+    positionRow->addWidget(previewPosition_, 1);
+    positionRow->addWidget(newDrawButton_);
+    layout->addLayout(positionRow);
     layout->addWidget(previewStatement_);
     layout->addWidget(previewWarning_);
     layout->addWidget(previewAnswer_);
-    layout->addWidget(newDrawButton_, 0, Qt::AlignLeft);
     layout->addStretch();
     ShowNothing({});
 }
