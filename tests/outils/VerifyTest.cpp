@@ -493,6 +493,28 @@ TEST(VerifyFiles, SampleFileIsSound) {
     EXPECT_EQ(notes + 1, lines.size()) << run.out;
 }
 
+// Every file of the problem bank installed with the program, checked as the sample is: no error
+// and no warning.
+TEST(VerifyFiles, ProblemBankIsSound) {
+    std::vector<std::string> files;
+    for (const auto &level : std::filesystem::directory_iterator(PROBLEM_BANK)) {
+        for (const auto &entry : std::filesystem::directory_iterator(level.path())) {
+            if (entry.path().extension() == ".dat") {
+                files.push_back(entry.path().string());
+            }
+        }
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_FALSE(files.empty());
+    for (const std::string &file : files) {
+        SCOPED_TRACE(file);
+        const ToolRun run = RunTool({"verifier", file});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.find("avertissement"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("erreur"), std::string::npos) << run.out;
+    }
+}
+
 struct UsageCase {
     std::string name;
     std::vector<std::string> arguments;
