@@ -3,6 +3,7 @@
 #include "DrawnNumberText.h"
 #include "FormixLock.h"
 #include "NumberFields.h"
+#include "TextReading.h"
 
 #include <formix.h>
 
@@ -150,7 +151,9 @@ std::optional<std::string> WriteFields(const std::string &text, size_t textIndex
         std::optional<std::string> number;
         if (value) {
             number = DrawnNumberText(*value, field.decimals);
-            message = kTooLargeToWrite;
+            if (!number) {
+                message = kTooLargeToWrite;
+            }
         }
         if (!number) {
             result.fault =
@@ -167,8 +170,8 @@ std::optional<std::string> WriteFields(const std::string &text, size_t textIndex
     }
     written += text.substr(from);
     // A line keeps at most 255 characters, as the loader keeps it.
-    if (written.size() > sizeof(CountedString{}.text)) {
-        written.resize(sizeof(CountedString{}.text));
+    if (written.size() > kMaxLineLength) {
+        written.resize(kMaxLineLength);
     }
     return written;
 }
