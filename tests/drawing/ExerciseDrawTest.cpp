@@ -151,6 +151,8 @@ const DrawCase kDraws[] = {
     {"ConditionSideFails", ";= a = 2\n;? RAC(-a) < 1\n{a}\n", std::nullopt},
     {"FieldDoesNotCompute", ";= a = 2\n{a}\nIl y a {a / (a - 2)} billes.\n", std::nullopt},
     {"FieldTooLargeToWrite", ";= a = 10\n{a ^ 12}\n", std::nullopt},
+    {"WrittenLineCutAsTheLoaderCuts", ";= a = 10^9\n1\n" + std::string(250, 'x') + "{a}\n",
+     Texts{"1", std::string(250, 'x') + "1 000"}},
     {"FieldRedrawnUntilItComputes", ";= a = ENT(HASARD(2))\n{1 / a}\n", Texts{"1"}},
 };
 
