@@ -24,9 +24,9 @@ std::string CodePointName(char32_t codePoint) {
 std::string CharactersText(const std::vector<zolte::UnshowableCharacter> &characters) {
     std::string text;
     for (const zolte::UnshowableCharacter &c : characters) {
-        text += (text.empty() ? "" : ", ") + Quoted(CodePointToTerminal(c.codePoint)) + " (" +
+        text += (text.empty() ? "" : ", ") + Quoted(CodePointUtf8(c.codePoint)) + " (" +
                 CodePointName(c.codePoint) + ", montré " +
-                Quoted(ToTerminal(std::string(1, static_cast<char>(c.shownAs)))) + ")";
+                Quoted(EscapedWindows1252(std::string(1, static_cast<char>(c.shownAs)))) + ")";
     }
     return text;
 }
@@ -42,7 +42,7 @@ std::string LineList(const std::vector<size_t> &lines) {
 std::string SignList(const std::string &signs) {
     std::string text;
     for (const char sign : signs) {
-        text += (text.empty() ? "" : ", ") + Quoted(ToTerminal(std::string(1, sign)));
+        text += (text.empty() ? "" : ", ") + Quoted(EscapedWindows1252(std::string(1, sign)));
     }
     return text;
 }
@@ -78,25 +78,25 @@ std::string FindingText(const Finding &finding) {
     case FindingKind::NoAnswer:
         return "exercice sans réponse attendue : ZOLTE le laisse de côté";
     case FindingKind::AnswerWithPoint:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) +
                " contient un point ; ZOLTE change en virgules les points de l'élève, la réponse "
                "entière ne peut donc pas être trouvée : écrivez " +
-               Quoted(ToTerminal(WithCommas(finding.text)));
+               Quoted(EscapedWindows1252(WithCommas(finding.text)));
     case FindingKind::AnswerTooLong:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) + " a " +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) + " a " +
                std::to_string(finding.number) +
                " caractères ; la case de réponse de ZOLTE en "
                "prend " +
                std::to_string(zolte::kAnswerBoxLength) +
                " au plus : l'élève ne pourra pas la taper en entier";
     case FindingKind::AnswerHardToType:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) + " contient " +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) + " contient " +
                SignList(finding.signs) +
                ", qu'un clavier français n'a pas : l'élève ne pourra "
                "pas " +
                (finding.signs.size() > 1 ? "les" : "le") + " taper";
     case FindingKind::AnswerWithLeadingBlanks:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) +
                " commence par des blancs, que ZOLTE ôte de la réponse de l'élève";
     case FindingKind::BlankAnswer:
         return "la réponse attendue est vide : aucune réponse ne peut être juste";
@@ -113,6 +113,8 @@ std::string FindingText(const Finding &finding) {
                CharactersText(finding.characters);
     case FindingKind::SameStatement:
         return "même énoncé que l'exercice de la ligne " + std::to_string(finding.number);
+    case FindingKind::NeedsScrolling:
+        return ScrollingWarningText(static_cast<int>(finding.number));
     }
     return {};
 }

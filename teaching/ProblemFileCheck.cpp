@@ -1,7 +1,10 @@
 #include "ProblemFileCheck.h"
 
 #include "AnswerMatch.h"
+#include "KeptExercises.h"
 #include "ProblemFile.h"
+#include "ProblemLineKind.h"
+#include "StatementArea.h"
 
 #include <algorithm>
 #include <map>
@@ -31,7 +34,7 @@ Finding WithNumber(Finding finding, uintmax_t number) {
 }
 
 bool IsCommentLine(const std::string &line) {
-    return !line.empty() && (line[0] == '\'' || line[0] == ';');
+    return zolte::ProblemLineKindOf(line) == zolte::ProblemLineKind::Comment;
 }
 
 void CheckRefusal(const ProblemFileReport &report, std::vector<Finding> &findings) {
@@ -43,12 +46,10 @@ void CheckRefusal(const ProblemFileReport &report, std::vector<Finding> &finding
         findings.push_back(
             At(FindingKind::TextBeforeFirstExercise, report.layout.contentBeforeFirstExercise));
     } else {
-        const auto kept =
-            std::count_if(report.layout.exercises.begin(), report.layout.exercises.end(),
-                          [](const ExerciseLayout &e) { return !e.leftOut; });
+        const size_t kept = zolte::teaching::KeptExerciseCount(report.layout);
         if (kept == 0) {
             findings.push_back(At(FindingKind::NoExercise));
-        } else if (static_cast<size_t>(kept) > zolte::kMaxExercises) {
+        } else if (kept > zolte::kMaxExercises) {
             findings.push_back(At(FindingKind::TooManyExercises));
         }
     }
@@ -129,37 +130,41 @@ void CheckAnswer(const std::string &answer, size_t line, std::vector<Finding> &f
 }
 
 // The statement lines of an exercise joined into one key; empty when it has none.
-std::string StatementKey(const Exercise &exercise) {
+std::string StatementKey(const std::vector<std::string> &statement) {
     std::string key;
-    for (size_t i = zolte::kFirstStatementText; i < exercise.size(); ++i) {
-        key += exercise[i];
+    for (const std::string &line : statement) {
+        key += line;
         key += '\n';
     }
     return key;
 }
 
 void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findings) {
-    std::map<std::string, size_t> firstLineOfStatement;
-    size_t kept = 0;
     for (const ExerciseLayout &layout : report.layout.exercises) {
         if (layout.leftOut) {
             findings.push_back(At(FindingKind::NoAnswer, layout.startLine));
-            continue;
         }
-        if (kept >= report.exercises.size()) {
-            break;
-        }
-        const Exercise &exercise = report.exercises[kept++];
+    }
+    std::map<std::string, size_t> firstLineOfStatement;
+    for (const zolte::teaching::KeptExercise &kept : zolte::teaching::KeptExercises(report)) {
+        const ExerciseLayout &layout = *kept.layout;
+        const Exercise &exercise = *kept.exercise;
         if (exercise[zolte::kThemeText].empty()) {
             findings.push_back(At(FindingKind::EmptyTheme, layout.startLine));
         }
         CheckAnswer(exercise[zolte::kExpectedAnswerText], layout.textLines.front(), findings);
-        const std::string statement = StatementKey(exercise);
+        const std::vector<std::string> statement = zolte::teaching::StatementLines(exercise);
         if (statement.empty()) {
             findings.push_back(At(FindingKind::NoStatement, layout.startLine));
             continue;
         }
-        const auto [first, isNew] = firstLineOfStatement.emplace(statement, layout.startLine);
+        const int areaLines = zolte::StatementAreaLineCount(statement);
+        if (NeedsScrolling(areaLines)) {
+            findings.push_back(WithNumber(At(FindingKind::NeedsScrolling, layout.startLine),
+                                          static_cast<uintmax_t>(areaLines)));
+        }
+        const auto [first, isNew] =
+            firstLineOfStatement.emplace(StatementKey(statement), layout.startLine);
         if (!isNew) {
             findings.push_back(
                 WithNumber(At(FindingKind::SameStatement, layout.startLine), first->second));
@@ -168,6 +173,10 @@ void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findi
 }
 
 } // namespace
+
+bool NeedsScrolling(int areaLines) {
+    return areaLines > zolte::kStatementAreaLines;
+}
 
 bool IsError(FindingKind kind) {
     switch (kind) {

@@ -29,13 +29,15 @@ enum class FindingKind {
     NoStatement,
     UnshowableCharacters,
     SameStatement,
+    NeedsScrolling, // the statement takes more lines than the player's area shows at 100 %
 };
 
 struct Finding {
     FindingKind kind = FindingKind::CannotOpen;
     size_t line = 0;  // 0 for the whole file
     std::string text; // the expected answer, in Windows-1252
-    // A line's length, the line of the first exercise of a statement, or the file's size.
+    // A line's length, the line of the first exercise of a statement, the lines that a
+    // statement takes in the player's area, or the file's size.
     uintmax_t number = 0;
     std::vector<zolte::UnshowableCharacter> characters;
     std::vector<size_t> lines; // the lines of the bytes that are not UTF-8
@@ -44,6 +46,10 @@ struct Finding {
 };
 
 bool IsError(FindingKind kind);
+
+// Whether a statement that takes this many lines of the player's statement area needs the
+// pupil to scroll: the area shows zolte::kStatementAreaLines at 100 %.
+bool NeedsScrolling(int areaLines);
 
 // The findings in line order, those of the whole file first.
 std::vector<Finding> CheckProblemFile(const zolte::ProblemFileReport &report);

@@ -1,29 +1,12 @@
 #include "ProblemFile.h"
 
+#include "ProblemLineKind.h"
 #include "TextReading.h"
 
 #include <optional>
 
 namespace zolte {
 namespace {
-
-enum class LineKind { ExerciseStart, Blank, Comment, Content };
-
-// The kind of a line, by its first character.
-LineKind KindOf(const std::string &line) {
-    if (line.empty()) {
-        return LineKind::Blank;
-    }
-    switch (line.front()) {
-    case '#':
-        return LineKind::ExerciseStart;
-    case '\'':
-    case ';':
-        return LineKind::Comment;
-    default:
-        return LineKind::Content;
-    }
-}
 
 // Appends the exercise being built, unless it has only its theme.
 void AppendExercise(std::optional<Exercise> &exercise, ExerciseSet &set,
@@ -48,8 +31,8 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         const size_t lineNumber = i + 1;
-        switch (KindOf(line)) {
-        case LineKind::ExerciseStart:
+        switch (ProblemLineKindOf(line)) {
+        case ProblemLineKind::ExerciseStart:
             AppendExercise(building, set, found);
             // A file past the most exercises is refused: reading on would only take memory.
             if (set.size() > kMaxExercises) {
@@ -59,7 +42,7 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
             building = Exercise{line.substr(1)};
             found.exercises.push_back({lineNumber, {}, false});
             break;
-        case LineKind::Content:
+        case ProblemLineKind::Content:
             if (!building) {
                 found.contentBeforeFirstExercise = lineNumber;
                 return false;
@@ -67,8 +50,8 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
             building->push_back(line);
             found.exercises.back().textLines.push_back(lineNumber);
             break;
-        case LineKind::Blank:
-        case LineKind::Comment:
+        case ProblemLineKind::Blank:
+        case ProblemLineKind::Comment:
             break;
         }
     }

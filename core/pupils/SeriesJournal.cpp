@@ -155,8 +155,9 @@ IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
     return {};
 }
 
-bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalContents &contents) {
-    contents = JournalContents{};
+bool ScanJournal(const std::string &dataFolder, const std::string &id,
+                 const std::function<void(JournalEntry &&)> &onEntry, JournalScan &scan) {
+    scan = JournalScan{};
     if (!NamesPupil(id)) {
         return true;
     }
@@ -164,17 +165,94 @@ bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalCo
     if (!file.IsOpen()) {
         return file.Failure() == FileOpenFailure::Missing;
     }
-    const off_t size = file.Size();
-    if (size < 0 || size > kMaxJournalSize) {
+    scan.exists = true;
+    const std::string title = JournalTitleLine();
+    const auto takeLine = [&](std::string_view line) {
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (line.empty() || line == title) {
+            return;
+        }
+        std::optional<JournalEntry> entry;
+        if (line.size() <= kMaxJournalLineSize) {
+            entry = ParseJournalLine(line);
+        }
+        if (entry) {
+            onEntry(std::move(*entry));
+        } else {
+            ++scan.damagedLines;
+        }
+    };
+    // The bytes read and not yet taken: the start of a line that the next piece ends. A line
+    // past kMaxJournalLineSize is counted once and skipped to its end.
+    std::string pending;
+    bool skippingLongLine = false;
+    std::vector<char> piece(256 * 1024);
+    for (off_t offset = 0;;) {
+        const ssize_t n = file.ReadAt(offset, piece.data(), piece.size());
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        offset += n;
+        std::string_view bytes(piece.data(), static_cast<size_t>(n));
+        for (size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
+            if (skippingLongLine) {
+                skippingLongLine = false;
+            } else if (pending.empty()) {
+                takeLine(bytes.substr(0, end));
+            } else {
+                pending.append(bytes.substr(0, end));
+                takeLine(pending);
+                pending.clear();
+            }
+            bytes.remove_prefix(end + 1);
+        }
+        if (!skippingLongLine) {
+            pending.append(bytes);
+            if (pending.size() > kMaxJournalLineSize) {
+                ++scan.damagedLines;
+                pending.clear();
+                skippingLongLine = true;
+            }
+        }
+    }
+    if (!skippingLongLine && !pending.empty()) {
+        takeLine(pending);
+    }
+    return true;
+}
+
+bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalContents &contents) {
+    contents = JournalContents{};
+    // The newest entries in a ring: the oldest is overwritten once the ring is full.
+    std::vector<JournalEntry> ring;
+    size_t next = 0;
+    size_t seen = 0;
+    JournalScan scan;
+    const bool read = ScanJournal(
+        dataFolder, id,
+        [&](JournalEntry &&entry) {
+            if (ring.size() < kMaxKeptJournalEntries) {
+                ring.push_back(std::move(entry));
+            } else {
+                ring[next] = std::move(entry);
+                next = (next + 1) % kMaxKeptJournalEntries;
+            }
+            ++seen;
+        },
+        scan);
+    if (!read) {
         return false;
     }
-    std::string text(static_cast<size_t>(size), '\0');
-    const ssize_t n = file.ReadAt(0, text.data(), text.size());
-    if (n < 0) {
-        return false;
-    }
-    text.resize(static_cast<size_t>(n));
-    contents = ParseJournal(text);
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(next), ring.end());
+    contents.exists = scan.exists;
+    contents.entries = std::move(ring);
+    contents.damagedLines = scan.damagedLines;
+    contents.olderEntriesLeftOut = seen - contents.entries.size();
     return true;
 }
 

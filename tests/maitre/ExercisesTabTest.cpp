@@ -6,7 +6,7 @@
 #include "Utf16Bytes.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,17 +24,31 @@ const std::string kCodePage850File =
     "#Partages\r\n12\r\nOn partage 24 billes en deux tas \x82gaux.\r\n"
     "#Courses\r\n3,5\r\nUn kilo co\x96te 3,5 \x80.\r\n";
 
-QStringList Findings(const TeacherWindow &window) {
+using ExercisesTabTest = TeacherWindowTest;
+
+// Waits for the checks that follow a pause in typing.
+void WaitForChecks(const TeacherWindow &window) {
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Exercises().CheckPending(); }, 5000));
+}
+
+// The findings as the list shows them, without waiting for a check.
+QStringList ShownFindings(const TeacherWindow &window) {
+    const QAbstractItemModel &model = *FindControl<QListView>(window, "findingsList")->model();
     QStringList texts;
-    const auto *list = Find<QListWidget>(window, "findingsList");
-    for (int i = 0; i < list->count(); ++i) {
-        texts << list->item(i)->text();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        texts << model.index(row, 0).data().toString();
     }
     return texts;
 }
 
+// The findings once the checks have followed the last change.
+QStringList Findings(const TeacherWindow &window) {
+    WaitForChecks(window);
+    return ShownFindings(window);
+}
+
 QPlainTextEdit *Editor(const TeacherWindow &window) {
-    return Find<QPlainTextEdit>(window, "editor");
+    return FindControl<QPlainTextEdit>(window, "editor");
 }
 
 // Replaces the text of a line, from 1, as the teacher would by selecting it and typing.
@@ -73,7 +87,7 @@ std::vector<Kind> ColouredKinds(const QPlainTextEdit &editor) {
     return kinds;
 }
 
-TEST_F(TeacherWindowTest, ColoursThemeAnswerAndCommentLines) {
+TEST_F(ExercisesTabTest, ColoursThemeAnswerAndCommentLines) {
     TeacherWindow &window = Open();
     Editor(window)->setPlainText(QStringLiteral(
         "' En-tête\n#Partages\n; avant la réponse\n\n12\nEnoncé\n#Vide\n#Courses\n3,5\nTexte"));
@@ -83,7 +97,7 @@ TEST_F(TeacherWindowTest, ColoursThemeAnswerAndCommentLines) {
                            Kind::Text, Kind::Theme, Kind::Theme, Kind::Answer, Kind::Text}));
 }
 
-TEST_F(TeacherWindowTest, FindingAppearsAndGoesAsTheTeacherTypes) {
+TEST_F(ExercisesTabTest, FindingAppearsAndGoesAsTheTeacherTypes) {
     TeacherWindow &window = Open();
     folder_.Write("exo.dat", "#Partages\n12\nOn partage 24 billes.\n");
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
@@ -110,21 +124,51 @@ TEST_F(TeacherWindowTest, FindingAppearsAndGoesAsTheTeacherTypes) {
     EXPECT_TRUE(window.Exercises().IsModified());
 }
 
-TEST_F(TeacherWindowTest, ClickOnFindingGoesToItsLine) {
+// Typing restarts one timer: the text is checked once, after the pause, not at each key.
+TEST_F(ExercisesTabTest, ChecksWaitForAPauseInTyping) {
+    TeacherWindow &window = Open();
+    folder_.Write("exo.dat", "#Partages\n12\nOn partage 24 billes.\n");
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    ASSERT_FALSE(window.Exercises().CheckPending());
+    ReplaceLine(Editor(window), 2, QStringLiteral(" 12"));
+    EXPECT_TRUE(window.Exercises().CheckPending());
+    EXPECT_TRUE(ShownFindings(window).isEmpty());
+    const QStringList findings = Findings(window);
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings[0].startsWith(QStringLiteral(
+        "ligne 2 : avertissement : la réponse attendue «  12 » commence par des blancs")))
+        << findings[0].toStdString();
+}
+
+// The warning of a statement that the pupil will scroll is a finding too, at its '#' line.
+TEST_F(ExercisesTabTest, StatementThatNeedsScrollingIsAFinding) {
+    TeacherWindow &window = Open();
+    QString statement;
+    for (int i = 1; i <= 9; ++i) {
+        statement += QStringLiteral("Ligne %1.\n").arg(i);
+    }
+    Editor(window)->setPlainText(QStringLiteral("#Court\n1\nUne ligne.\n#Long\n2\n") + statement);
+    EXPECT_EQ(Findings(window),
+              QStringList{QStringLiteral(
+                  "ligne 4 : avertissement : l'énoncé prend environ 9 lignes à l'écran et la "
+                  "zone de l'énoncé en montre 7 à 100 % : l'élève devra le faire défiler")});
+}
+
+TEST_F(ExercisesTabTest, ClickOnFindingGoesToItsLine) {
     TeacherWindow &window = Open();
     Editor(window)->setPlainText(QStringLiteral("#A\n1\nEnoncé\n#B\n\n' fin\n#C\n2\nAutre\n"));
     const QStringList findings = Findings(window);
     ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
     EXPECT_EQ(findings[0], QStringLiteral("ligne 4 : avertissement : exercice sans réponse "
                                           "attendue : ZOLTE le laisse de côté"));
-    auto *list = Find<QListWidget>(window, "findingsList");
-    const QRect place = list->visualItemRect(list->item(0));
+    auto *list = FindControl<QListView>(window, "findingsList");
+    const QRect place = list->visualRect(list->model()->index(0, 0));
     window.show();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     EXPECT_EQ(Editor(window)->textCursor().blockNumber() + 1, 4);
 }
 
-TEST_F(TeacherWindowTest, PreviewShowsTheExerciseUnderTheCaret) {
+TEST_F(ExercisesTabTest, PreviewShowsTheExerciseUnderTheCaret) {
     TeacherWindow &window = Open();
     QString longStatement;
     for (int i = 1; i <= 12; ++i) {
@@ -132,41 +176,46 @@ TEST_F(TeacherWindowTest, PreviewShowsTheExerciseUnderTheCaret) {
     }
     Editor(window)->setPlainText(
         QStringLiteral("#Partages\n12\nOn partage 24 billes.\n#Long\n7\n") + longStatement);
+    WaitForChecks(window);
     window.Exercises().GoToLine(3);
-    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Partages"));
-    EXPECT_EQ(Find<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewTheme")->text(),
+              QStringLiteral("Thème : Partages"));
+    EXPECT_EQ(FindControl<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
               QStringLiteral("On partage 24 billes."));
-    EXPECT_EQ(Find<QLabel>(window, "previewAnswer")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewAnswer")->text(),
               QStringLiteral("Réponse attendue : 12"));
-    EXPECT_TRUE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+    EXPECT_TRUE(FindControl<QLabel>(window, "previewWarning")->text().isEmpty());
 
     window.Exercises().GoToLine(6);
-    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Long"));
-    EXPECT_EQ(Find<QLabel>(window, "previewPosition")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Long"));
+    EXPECT_EQ(FindControl<QLabel>(window, "previewPosition")->text(),
               QStringLiteral("Exercice 2 sur 2 du fichier"));
-    EXPECT_TRUE(
-        Find<QLabel>(window, "previewWarning")->text().contains(QStringLiteral("faire défiler")));
+    EXPECT_TRUE(FindControl<QLabel>(window, "previewWarning")
+                    ->text()
+                    .contains(QStringLiteral("faire défiler")));
 
     // A long line wraps: three area lines, which fit; four such lines, twelve, do not.
     Editor(window)->setPlainText(QStringLiteral("#Large\n1\n") + QString(120, QLatin1Char('M')));
+    WaitForChecks(window);
     window.Exercises().GoToLine(3);
-    EXPECT_TRUE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+    EXPECT_TRUE(FindControl<QLabel>(window, "previewWarning")->text().isEmpty());
     const QString wide = QString(120, QLatin1Char('M')) + QLatin1Char('\n');
     Editor(window)->setPlainText(QStringLiteral("#Large\n1\n") + wide + wide + wide + wide);
+    WaitForChecks(window);
     window.Exercises().GoToLine(3);
-    EXPECT_EQ(Find<QLabel>(window, "previewWarning")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewWarning")->text(),
               QStringLiteral("L'énoncé prend environ 12 lignes à l'écran et la zone de l'énoncé en "
                              "montre 7 à 100 % : l'élève devra le faire défiler."));
 }
 
-TEST_F(TeacherWindowTest, CodePage850FileStaysCodePage850WithItsBackup) {
+TEST_F(ExercisesTabTest, CodePage850FileStaysCodePage850WithItsBackup) {
     const std::string path = folder_.Write("exo.dat", kCodePage850File);
     TeacherWindow &window = Open();
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
     EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::CodePage850);
     EXPECT_TRUE(Editor(window)->toPlainText().contains(QStringLiteral("deux tas égaux.")));
     ReplaceLine(Editor(window), 2, QStringLiteral("12 billes"));
-    Find<QPushButton>(window, "saveButton")->click();
+    FindControl<QPushButton>(window, "saveButton")->click();
 
     EXPECT_TRUE(services_.questions.isEmpty());
     EXPECT_TRUE(services_.errors.isEmpty()) << services_.errors.join('\n').toStdString();
@@ -201,8 +250,8 @@ TEST_P(NotepadFileTest, KeepsItsEncoding) {
     TeacherWindow &window = Open();
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
     EXPECT_EQ(window.Exercises().Encoding(), row.encoding);
-    EXPECT_TRUE(Find<QLabel>(window, "fileLabel")->text().contains(row.shownEncoding))
-        << Find<QLabel>(window, "fileLabel")->text().toStdString();
+    EXPECT_TRUE(FindControl<QLabel>(window, "fileLabel")->text().contains(row.shownEncoding))
+        << FindControl<QLabel>(window, "fileLabel")->text().toStdString();
     EXPECT_TRUE(Editor(window)->toPlainText().contains(QStringLiteral("Léa achète")));
     ReplaceLine(Editor(window), 2, QStringLiteral("2,35 €"));
     EXPECT_TRUE(window.Exercises().Save());
@@ -261,9 +310,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, CharacterOutsideCodePage850,
                          testing::Values(Utf8Question{"Yes", true}, Utf8Question{"No", false}),
                          [](const auto &row) { return std::string(row.param.name); });
 
-TEST_F(TeacherWindowTest, NewFileIsSavedInUtf8) {
+TEST_F(ExercisesTabTest, NewFileIsSavedInUtf8) {
     TeacherWindow &window = Open();
-    Find<QPushButton>(window, "newButton")->click();
+    FindControl<QPushButton>(window, "newButton")->click();
     QTest::keyClicks(Editor(window), QStringLiteral("#Fractions"));
     QTest::keyClick(Editor(window), Qt::Key_Return);
     QTest::keyClicks(Editor(window), QStringLiteral("1/2"));
@@ -277,7 +326,7 @@ TEST_F(TeacherWindowTest, NewFileIsSavedInUtf8) {
     EXPECT_EQ(window.Exercises().FilePath(), Path("fractions.dat"));
 }
 
-TEST_F(TeacherWindowTest, FailedSaveLeavesTheOldFileWhole) {
+TEST_F(ExercisesTabTest, FailedSaveLeavesTheOldFileWhole) {
     const std::string path = folder_.Write("exo.dat", kCodePage850File);
     // The backup cannot take its place: the save stops before the file is touched.
     folder_.Write("exo.dat.bak/keep", "x");

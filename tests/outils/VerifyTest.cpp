@@ -277,7 +277,7 @@ TEST(VerifyFiles, PreviewOfALongFileGivesNoPositionOfItsOwn) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Combien font 12 ?"), 1);
 }
 
-TEST(VerifyFiles, PreviewWarnsOfAStatementThatNeedsScrolling) {
+TEST(VerifyFiles, WarnsOfAStatementThatNeedsScrolling) {
     const TempFolder temp;
     std::string bytes = "#Court\r\n1\r\nUne ligne.\r\n#Long\r\n2\r\n";
     for (int i = 1; i <= zolte::kStatementAreaLines; ++i) {
@@ -288,17 +288,18 @@ TEST(VerifyFiles, PreviewWarnsOfAStatementThatNeedsScrolling) {
     const ToolRun run = RunTool({"verifier", "--apercu", temp.Write("F.dat", bytes)});
     EXPECT_EQ(run.status, 0);
     const std::string warning = Replaced(run.out, temp.File("F.dat"), "F");
-    EXPECT_NE(warning.find("F:4: avertissement : l'énoncé prend environ " +
-                           std::to_string(zolte::kStatementAreaLines + 2) +
-                           " lignes à l'écran et la zone de l'énoncé en montre " +
-                           std::to_string(zolte::kStatementAreaLines) +
-                           " à 100 % : l'élève devra le faire défiler\n"),
-              std::string::npos)
-        << warning;
+    const std::string expected = "F:4: avertissement : l'énoncé prend environ " +
+                                 std::to_string(zolte::kStatementAreaLines + 2) +
+                                 " lignes à l'écran et la zone de l'énoncé en montre " +
+                                 std::to_string(zolte::kStatementAreaLines) +
+                                 " à 100 % : l'élève devra le faire défiler\n";
+    EXPECT_NE(warning.find(expected), std::string::npos) << warning;
     EXPECT_EQ(warning.find("F:1: avertissement"), std::string::npos) << warning;
-    // Without --apercu, no preview and no warning of it.
+    // Without --apercu too: the warning is a finding of the checks, with the others.
     const ToolRun plain = RunTool({"verifier", temp.File("F.dat")});
-    EXPECT_EQ(plain.out.find("défiler"), std::string::npos) << plain.out;
+    const std::string plainOut = Replaced(plain.out, temp.File("F.dat"), "F");
+    EXPECT_EQ(plainOut.find(expected), 0u) << plainOut;
+    EXPECT_EQ(plainOut.find("--- F:"), std::string::npos) << plainOut;
 }
 
 TEST(VerifyFiles, PreviewWarnsOfAThemeThatDoesNotShowWhole) {

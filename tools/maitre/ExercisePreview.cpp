@@ -1,6 +1,7 @@
 #include "ExercisePreview.h"
 
 #include "FindingText.h"
+#include "ProblemFileCheck.h"
 #include "QtText.h"
 #include "Series.h"
 #include "StatementArea.h"
@@ -54,9 +55,9 @@ void ExercisePreview::ShowExercise(const std::string &theme,
     previewStatement_->setPlainText(StatementAreaText(lines));
     areaLines_ = zolte::StatementAreaLineCount(statement);
     previewAnswer_->setText(QStringLiteral("Réponse attendue : ") + FromWindows1252(answer));
-    QString warning = FromUtf8(ScrollingWarningText(areaLines_));
-    warning[0] = warning[0].toUpper();
-    previewWarning_->setText(NeedsScrolling() ? warning + QLatin1Char('.') : QString());
+    previewWarning_->setText(NeedsScrolling()
+                                 ? AsSentence(ScrollingWarningText(areaLines_)) + QLatin1Char('.')
+                                 : QString());
     previewStatement_->setAccessibleDescription(previewWarning_->text());
 }
 
@@ -69,7 +70,6 @@ void ExercisePreview::ShowNothing(const QString &why) {
     previewAnswer_->clear();
 }
 
-// The rule of the checks of a problem file, so that the window and the command line say the same.
 bool ExercisePreview::NeedsScrolling() const {
-    return areaLines_ > zolte::kStatementAreaLines;
+    return ::NeedsScrolling(areaLines_);
 }

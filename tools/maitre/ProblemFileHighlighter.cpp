@@ -1,5 +1,17 @@
 #include "ProblemFileHighlighter.h"
 
+#include "ProblemLineKind.h"
+
+namespace {
+
+// The loader's kind of the line: its first character decides, which is ASCII for every kind
+// but content.
+zolte::ProblemLineKind LoaderKindOf(const QString &line) {
+    return zolte::ProblemLineKindOf(line.left(1).toStdString());
+}
+
+} // namespace
+
 ProblemFileHighlighter::ProblemFileHighlighter(QTextDocument *document)
     : QSyntaxHighlighter(document) {}
 
@@ -7,11 +19,14 @@ ProblemFileHighlighter::ProblemFileHighlighter(QTextDocument *document)
 // after '#'.
 ProblemFileHighlighter::LineKind ProblemFileHighlighter::KindOf(const QString &line,
                                                                 LineKind previous) {
-    if (line.startsWith(QLatin1Char('\'')) || line.startsWith(QLatin1Char(';'))) {
-        return LineKind::Comment;
-    }
-    if (line.startsWith(QLatin1Char('#'))) {
+    switch (LoaderKindOf(line)) {
+    case zolte::ProblemLineKind::ExerciseStart:
         return LineKind::Theme;
+    case zolte::ProblemLineKind::Comment:
+        return LineKind::Comment;
+    case zolte::ProblemLineKind::Blank:
+    case zolte::ProblemLineKind::Content:
+        break;
     }
     return previous == LineKind::Theme ? LineKind::Answer : LineKind::Text;
 }
@@ -45,6 +60,6 @@ void ProblemFileHighlighter::highlightBlock(const QString &text) {
         previousBlockState() < 0 ? LineKind::Text : static_cast<LineKind>(previousBlockState());
     const LineKind kind = KindOf(text, previous);
     setFormat(0, static_cast<int>(text.size()), FormatOf(kind));
-    const bool skipped = kind == LineKind::Comment || text.isEmpty();
+    const bool skipped = zolte::IsSkippedLine(LoaderKindOf(text));
     setCurrentBlockState(static_cast<int>(skipped ? previous : kind));
 }

@@ -1,9 +1,11 @@
 #include "ResultsTab.h"
 
-#include "CsvLine.h"
+#include "FolderReader.h"
 #include "ProgressChart.h"
-#include "PupilFolder.h"
 #include "QtText.h"
+#include "ResultsModel.h"
+#include "ResultsTable.h"
+#include "TableSortProxy.h"
 #include "TeacherServices.h"
 #include "TerminalText.h"
 
@@ -16,45 +18,15 @@
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-enum Column { kPupil, kName, kFile, kProgram, kSeries, kBest, kLast, kLastDate, kColumns };
-
-QStandardItem *TextItem(const QString &text) {
-    auto *item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-QStandardItem *NumberItem(const std::optional<int> &value) {
-    QStandardItem *item = TextItem({});
-    if (value) {
-        item->setData(*value, Qt::DisplayRole);
-    }
-    return item;
-}
-
-std::string OptionalText(const std::optional<int> &value) {
-    return value ? std::to_string(*value) : std::string();
-}
-
-} // namespace
-
-ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidget *parent)
-    : QWidget(parent), dataFolder_(std::move(dataFolder)), services_(services) {
-    model_ = new QStandardItemModel(0, kColumns, this);
-    model_->setHorizontalHeaderLabels(
-        {QStringLiteral("Élève"), QStringLiteral("Nom"), QStringLiteral("Fichier"),
-         QStringLiteral("Programme"), QStringLiteral("Séries"), QStringLiteral("Meilleur score"),
-         QStringLiteral("Dernier score"), QStringLiteral("Dernière série")});
-    proxy_ = new QSortFilterProxyModel(this);
+ResultsTab::ResultsTab(FolderReader &reader, TeacherServices &services, QWidget *parent)
+    : QWidget(parent), reader_(reader), services_(services) {
+    model_ = new ResultsModel(this);
+    proxy_ = new TableSortProxy(this);
     proxy_->setSourceModel(model_);
-    proxy_->setFilterKeyColumn(-1);
-    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
     filterEdit_ = new QLineEdit(this);
     filterEdit_->setObjectName(QStringLiteral("filterEdit"));
@@ -71,7 +43,7 @@ ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidge
     resultsTable_->setAccessibleName(QStringLiteral("Résultats des élèves par fichier"));
     resultsTable_->setModel(proxy_);
     resultsTable_->setSortingEnabled(true);
-    resultsTable_->sortByColumn(kPupil, Qt::AscendingOrder);
+    resultsTable_->sortByColumn(0, Qt::AscendingOrder);
     resultsTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultsTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     resultsTable_->verticalHeader()->hide();
@@ -102,41 +74,30 @@ ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidge
     connect(exportButton_, &QPushButton::clicked, this, &ResultsTab::ChooseAndExport);
     connect(resultsTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsTab::ShowSelectedPupil);
-    Refresh();
+    connect(&reader_, &FolderReader::FolderRead, this, &ResultsTab::ShowFolder);
+    connect(&journalWatcher_, &QFutureWatcher<zolte::teaching::PupilJournal>::finished, this,
+            &ResultsTab::ShowJournal);
+    chart_->ShowNothing(QStringLiteral("Choisissez un élève dans le tableau"));
 }
 
-void ResultsTab::Refresh() {
-    model_->removeRows(0, model_->rowCount());
-    rows_.clear();
-    rowPupils_.clear();
-    pupils_.clear();
+ResultsTab::~ResultsTab() {
+    journalWatcher_.disconnect(this);
+    journalWatcher_.waitForFinished();
+}
+
+void ResultsTab::ShowFolder() {
+    const zolte::teaching::TeacherFolder &folder = reader_.Folder();
+    model_->SetRows(folder.Results());
     QStringList problems;
-    for (const std::string &id : PupilIdsIn(dataFolder_).value_or(std::vector<std::string>{})) {
-        PupilResults pupil = ReadPupilResults(dataFolder_, id);
-        for (const std::string &problem : pupil.scoreFileProblems) {
-            problems << FromUtf8(problem);
-        }
-        for (const std::string &problem : pupil.journalProblems) {
-            problems << FromUtf8(problem);
-        }
-        if (!pupil.scoreFileRead) {
-            continue;
-        }
-        for (const ResultRow &row : ResultRows(pupil)) {
-            model_->appendRow({TextItem(FromUtf8(row.id)),
-                               TextItem(FromUtf8(row.name1 + ' ' + row.name2).trimmed()),
-                               TextItem(FromUtf8(row.exerciseFile)),
-                               TextItem(FromUtf8(row.program)), NumberItem(row.series),
-                               NumberItem(row.bestScore), NumberItem(row.lastScore),
-                               TextItem(ShownDate(row.lastDate))});
-            rows_.push_back(row);
-            rowPupils_.push_back(id);
-        }
-        pupils_.emplace(id, std::move(pupil));
+    for (const std::string &problem : folder.Problems()) {
+        problems << FromUtf8(problem);
     }
     problemsLabel_->setText(problems.join(QLatin1Char('\n')));
     resultsTable_->resizeColumnsToContents();
-    chart_->ShowNothing(QStringLiteral("Choisissez un élève dans le tableau"));
+    if (!chartPupil_.empty()) {
+        // The pupil's journal may have grown since the chart was drawn.
+        ReadJournalOf(chartPupil_);
+    }
 }
 
 void ResultsTab::SetFilter(const QString &text) {
@@ -144,20 +105,10 @@ void ResultsTab::SetFilter(const QString &text) {
 }
 
 bool ResultsTab::ExportTo(const QString &path) {
-    constexpr char kSeparator = ';';
-    std::string text =
-        zolte::JoinCsvLine({"identifiant", "nom1", "nom2", "fichier", "programme", "series",
-                            "meilleur_score", "dernier_score", "derniere_date"},
-                           kSeparator) +
-        '\n';
+    std::string text = zolte::teaching::ResultsCsvTitleLine() + '\n';
     for (int shown = 0; shown < proxy_->rowCount(); ++shown) {
         const int source = proxy_->mapToSource(proxy_->index(shown, 0)).row();
-        const ResultRow &row = rows_[static_cast<size_t>(source)];
-        text += zolte::JoinCsvLine({row.id, row.name1, row.name2, row.exerciseFile, row.program,
-                                    OptionalText(row.series), OptionalText(row.bestScore),
-                                    OptionalText(row.lastScore), row.lastDate},
-                                   kSeparator) +
-                '\n';
+        text += zolte::teaching::ResultsCsvLine(model_->Row(source)) + '\n';
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -181,21 +132,54 @@ void ResultsTab::ShowSelectedPupil() {
     if (!current.isValid()) {
         return;
     }
-    const int source = proxy_->mapToSource(current).row();
-    ShowPupil(rowPupils_[static_cast<size_t>(source)]);
+    ShowPupil(model_->Row(proxy_->mapToSource(current).row()).pupilId);
 }
 
 void ResultsTab::ShowPupil(const std::string &id) {
-    const auto found = pupils_.find(id);
-    if (found == pupils_.end()) {
+    if (reader_.Folder().FindPupil(id) == nullptr) {
+        chartPupil_.clear();
         chart_->ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(id) +
                             QStringLiteral(" »"));
+        emit ChartShown();
         return;
     }
-    const zolte::PupilHeader &header = found->second.contents.header;
-    const QString name = FromUtf8(ToTerminal(header.name1 + ' ' + header.name2)).trimmed();
-    const QString title = QStringLiteral("Progression de ") +
-                          (name.isEmpty() ? FromSystemPath(id) : name) + QStringLiteral(" (") +
-                          FromSystemPath(id) + QStringLiteral(")");
-    chart_->ShowJournal(title, found->second.journal.entries);
+    chartPupil_ = id;
+    ReadJournalOf(id);
+}
+
+void ResultsTab::ReadJournalOf(const std::string &id) {
+    if (readingJournal_) {
+        nextChartPupil_ = id;
+        return;
+    }
+    readingJournal_ = true;
+    journalWatcher_.setFuture(QtConcurrent::run(
+        [folder = reader_.Path(), id] { return zolte::teaching::ReadPupilJournal(folder, id); }));
+}
+
+void ResultsTab::ShowJournal() {
+    readingJournal_ = false;
+    if (nextChartPupil_) {
+        const std::string next = *nextChartPupil_;
+        nextChartPupil_.reset();
+        ReadJournalOf(next);
+        return;
+    }
+    const zolte::teaching::PupilResults *pupil = reader_.Folder().FindPupil(chartPupil_);
+    if (pupil == nullptr) {
+        // The pupil's file went between the choice and the reading.
+        chart_->ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(chartPupil_) +
+                            QStringLiteral(" »"));
+        chartPupil_.clear();
+        emit ChartShown();
+        return;
+    }
+    const zolte::teaching::PupilJournal journal = journalWatcher_.result();
+    const zolte::PupilHeader &header = pupil->contents.header;
+    const QString name = FromUtf8(EscapedWindows1252(header.name1 + ' ' + header.name2)).trimmed();
+    const QString id = FromSystemPath(chartPupil_);
+    const QString title = QStringLiteral("Progression de ") + (name.isEmpty() ? id : name) +
+                          QStringLiteral(" (") + id + QStringLiteral(")");
+    chart_->ShowJournal(title, journal.entries);
+    emit ChartShown();
 }

@@ -1,6 +1,8 @@
 #include "Commands.h"
+#include "CountText.h"
 #include "FindingText.h"
 #include "HelpTexts.h"
+#include "KeptExercises.h"
 #include "ProblemFile.h"
 #include "ProblemFileCheck.h"
 #include "Series.h"
@@ -35,27 +37,15 @@ void PrintSummary(const std::string &fileName, const zolte::ProblemFileReport &r
         if (report.opened) {
             out << "lu en " << zolte::TextEncodingName(report.encoding) << ", ";
         }
-        out << "refusé par ZOLTE (« Fichier de données absent ou non valide. »)\n";
+        out << "refusé par ZOLTE (« " << Windows1252ToUtf8(zolte::kRefusedProblemFileText)
+            << " »)\n";
         return;
     }
     const size_t count = report.exercises.size();
     const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
-    out << "lu en " << zolte::TextEncodingName(report.encoding) << ", " << count
-        << (count > 1 ? " exercices" : " exercice") << " ; une série en joue " << played << ", à "
-        << zolte::PointsPerExercise(played) << " points chacun\n";
-}
-
-// A statement longer than the player's statement area shows at 100 %: the pupil will have to
-// scroll to read its end.
-void PrintScrollingWarning(const std::string &fileName, size_t line,
-                           const zolte::Exercise &exercise, std::ostream &out) {
-    const size_t first = std::min(zolte::kFirstStatementText, exercise.size());
-    const int lines = zolte::StatementAreaLineCount(
-        std::vector<std::string>(exercise.begin() + first, exercise.end()));
-    if (lines > zolte::kStatementAreaLines) {
-        out << fileName << ':' << line << ": avertissement : " << ScrollingWarningText(lines)
-            << '\n';
-    }
+    out << "lu en " << zolte::TextEncodingName(report.encoding) << ", "
+        << zolte::teaching::CountText(count, "exercice", "exercices") << " ; une série en joue "
+        << played << ", à " << zolte::PointsPerExercise(played) << " points chacun\n";
 }
 
 // A theme that the player's theme label cuts at 100 %.
@@ -79,28 +69,25 @@ void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &r
     if (!playedWhole) {
         out << "\nUne série tire " << played << " de ces " << count
             << " exercices au hasard, montrés de "
-            << Quoted(ToTerminal(zolte::PositionLabel(0, played))) << " à "
-            << Quoted(ToTerminal(zolte::PositionLabel(played - 1, played))) << ".\n";
+            << Quoted(EscapedWindows1252(zolte::PositionLabel(0, played))) << " à "
+            << Quoted(EscapedWindows1252(zolte::PositionLabel(played - 1, played))) << ".\n";
     }
-    size_t index = 0;
-    for (const zolte::ExerciseLayout &layout : report.layout.exercises) {
-        if (layout.leftOut) {
-            continue;
-        }
-        const zolte::Exercise &exercise = report.exercises[index];
-        out << "\n--- " << fileName << ':' << layout.startLine << " : exercice " << index + 1
-            << " ---\n";
-        out << ToTerminal(zolte::ThemeLabel(exercise[zolte::kThemeText])) << '\n';
+    for (const zolte::teaching::KeptExercise &kept : zolte::teaching::KeptExercises(report)) {
+        const zolte::Exercise &exercise = *kept.exercise;
+        const size_t index = kept.position - 1;
+        out << "\n--- " << fileName << ':' << kept.layout->startLine << " : exercice "
+            << kept.position << " ---\n";
+        out << EscapedWindows1252(zolte::ThemeLabel(exercise[zolte::kThemeText])) << '\n';
         if (playedWhole) {
-            out << ToTerminal(zolte::PositionLabel(static_cast<int16_t>(index), played)) << '\n';
+            out << EscapedWindows1252(zolte::PositionLabel(static_cast<int16_t>(index), played))
+                << '\n';
         }
-        for (size_t i = zolte::kFirstStatementText; i < exercise.size(); ++i) {
-            out << ToTerminal(exercise[i]) << '\n';
+        for (const std::string &statementLine : zolte::teaching::StatementLines(exercise)) {
+            out << EscapedWindows1252(statementLine) << '\n';
         }
-        out << "Réponse attendue : " << ToTerminal(exercise[zolte::kExpectedAnswerText]) << '\n';
-        PrintLongThemeWarning(fileName, layout.startLine, exercise, out);
-        PrintScrollingWarning(fileName, layout.startLine, exercise, out);
-        ++index;
+        out << "Réponse attendue : " << EscapedWindows1252(exercise[zolte::kExpectedAnswerText])
+            << '\n';
+        PrintLongThemeWarning(fileName, kept.layout->startLine, exercise, out);
     }
     out << '\n';
 }
