@@ -7,6 +7,8 @@
 #include "TerminalText.h"
 #include "Utf8Text.h"
 
+#include <unordered_map>
+
 namespace zolte::teaching {
 namespace {
 
@@ -65,15 +67,22 @@ std::string JournalScanProblem(const std::string &id, bool read, const JournalSc
 
 PupilResults ReadPupilResults(const std::string &folder, const std::string &id) {
     PupilResults pupil = ReadPupilScoreFile(folder, id);
-    // Each entry's key is made once; the map holds one entry a key, whatever the journal's size.
-    zolte::JournalScan scan;
-    const bool read = zolte::ScanJournal(
+    // The journal is read once, and each entry's names are turned into a key once for each
+    // pair of names met: a pupil's journal repeats a few problem files many times.
+    std::unordered_map<std::string, LastSeries *> byNames;
+    std::string names;
+    JournalScan scan;
+    const bool read = ScanJournal(
         folder, id,
-        [&pupil](zolte::JournalEntry &&entry) {
+        [&](JournalEntry &&entry) {
             ++pupil.journalSeries;
-            LastSeries &last = pupil.lastSeries[KeyOf(entry)];
-            last.score = entry.score;
-            last.dateTime = entry.dateTime;
+            names.assign(entry.problemFile).append(1, '\0').append(entry.program);
+            LastSeries *&last = byNames[names];
+            if (last == nullptr) {
+                last = &pupil.lastSeries[KeyOf(entry)];
+            }
+            last->score = entry.score;
+            last->dateTime = entry.dateTime;
             pupil.newestSeriesDate = std::move(entry.dateTime);
         },
         scan);

@@ -76,12 +76,13 @@ FileText ToFileText(std::string_view utf8) {
         }
         uint8_t byte = 0;
         if (!zolte::UnicodeToWindows1252(codePoint, byte)) {
-            return {false, {}, std::string(utf8.substr(pos, length))};
+            return {
+                .ok = false, .windows1252 = {}, .lacking = std::string(utf8.substr(pos, length))};
         }
         windows1252 += static_cast<char>(byte);
         pos += length;
     }
-    return {true, windows1252, {}};
+    return {.ok = true, .windows1252 = windows1252, .lacking = {}};
 }
 
 size_t TerminalWidth(std::string_view utf8) {

@@ -8,6 +8,7 @@
 #include "Windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace zolte {
@@ -25,8 +26,11 @@ bool IsUtf8Text(std::string_view text) {
            IsMultiByteUtf8(text);
 }
 
+constexpr size_t kFieldCount = 9;
+using JournalFields = std::array<std::string_view, kFieldCount>;
+
 // A whole decimal number from 0 to max, digits only.
-std::optional<long long> Number(const std::string &field, long long max) {
+std::optional<long long> Number(std::string_view field, long long max) {
     long long value = 0;
     const char *end = field.data() + field.size();
     const auto [stop, error] = std::from_chars(field.data(), end, value);
@@ -34,6 +38,30 @@ std::optional<long long> Number(const std::string &field, long long max) {
         return std::nullopt;
     }
     return value;
+}
+
+// The entry of a line's fields; none when one of them is wrong.
+std::optional<JournalEntry> EntryOf(const JournalFields &f) {
+    const auto score = Number(f[3], 100);
+    const auto exercises = Number(f[4], INT16_MAX);
+    const auto firstTry = Number(f[5], INT16_MAX);
+    const auto afterWrong = Number(f[6], INT16_MAX);
+    const auto revealed = Number(f[7], INT16_MAX);
+    const auto duration = Number(f[8], kMaxDuration);
+    if (!IsLocalTimeText(f[0]) || f[1].empty() || !score || !exercises || !firstTry ||
+        !afterWrong || !revealed || !duration || *firstTry + *afterWrong + *revealed > *exercises) {
+        return std::nullopt;
+    }
+    // The names were written safe for a spreadsheet; the entry holds them as they are.
+    return JournalEntry{std::string(f[0]),
+                        WithoutSpreadsheetGuard(f[1]),
+                        WithoutSpreadsheetGuard(f[2]),
+                        static_cast<int>(*score),
+                        static_cast<int>(*exercises),
+                        static_cast<int>(*firstTry),
+                        static_cast<int>(*afterWrong),
+                        static_cast<int>(*revealed),
+                        *duration};
 }
 
 } // namespace
@@ -58,31 +86,31 @@ std::optional<JournalEntry> ParseJournalLine(std::string_view line) {
     if (!IsUtf8Text(line)) {
         return std::nullopt;
     }
-    const auto fields = SplitCsvLine(line, kJournalSeparator);
-    if (!fields || fields->size() != kTitles.size()) {
+    JournalFields fields;
+    // Most lines quote nothing: their fields are read in place, with no copy.
+    if (line.find('"') == std::string_view::npos) {
+        size_t count = 0;
+        for (size_t pos = 0;; ++pos) {
+            const size_t next = line.find(kJournalSeparator, pos);
+            if (count == kFieldCount) {
+                return std::nullopt;
+            }
+            fields[count++] = line.substr(pos, next == std::string_view::npos ? next : next - pos);
+            if (next == std::string_view::npos) {
+                break;
+            }
+            pos = next;
+        }
+        return count == kFieldCount ? EntryOf(fields) : std::nullopt;
+    }
+    const auto split = SplitCsvLine(line, kJournalSeparator);
+    if (!split || split->size() != kFieldCount) {
         return std::nullopt;
     }
-    const std::vector<std::string> &f = *fields;
-    const auto score = Number(f[3], 100);
-    const auto exercises = Number(f[4], INT16_MAX);
-    const auto firstTry = Number(f[5], INT16_MAX);
-    const auto afterWrong = Number(f[6], INT16_MAX);
-    const auto revealed = Number(f[7], INT16_MAX);
-    const auto duration = Number(f[8], kMaxDuration);
-    if (!IsLocalTimeText(f[0]) || f[1].empty() || !score || !exercises || !firstTry ||
-        !afterWrong || !revealed || !duration || *firstTry + *afterWrong + *revealed > *exercises) {
-        return std::nullopt;
+    for (size_t i = 0; i < kFieldCount; ++i) {
+        fields[i] = (*split)[i];
     }
-    // The names were written safe for a spreadsheet; the entry holds them as they are.
-    return JournalEntry{f[0],
-                        WithoutSpreadsheetGuard(f[1]),
-                        WithoutSpreadsheetGuard(f[2]),
-                        static_cast<int>(*score),
-                        static_cast<int>(*exercises),
-                        static_cast<int>(*firstTry),
-                        static_cast<int>(*afterWrong),
-                        static_cast<int>(*revealed),
-                        *duration};
+    return EntryOf(fields);
 }
 
 JournalContents ParseJournal(std::string_view text) {
