@@ -52,22 +52,16 @@ ResultsTab::ResultsTab(FolderReader &reader, TeacherServices &services, QWidget 
     problemsLabel_ = new QLabel(this);
     problemsLabel_->setObjectName(QStringLiteral("problemsLabel"));
     problemsLabel_->setWordWrap(true);
-    chart_ = new ProgressChart(this);
-    chart_->setObjectName(QStringLiteral("chart"));
-    chart_->setMinimumHeight(220);
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(filterLabel);
     bar->addWidget(filterEdit_, 1);
     bar->addWidget(exportButton_);
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(resultsTable_);
-    splitter->addWidget(chart_);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->addWidget(resultsTable_);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     layout->addWidget(problemsLabel_);
 
     connect(filterEdit_, &QLineEdit::textChanged, this, &ResultsTab::SetFilter);
@@ -77,7 +71,24 @@ ResultsTab::ResultsTab(FolderReader &reader, TeacherServices &services, QWidget 
     connect(&reader_, &FolderReader::FolderRead, this, &ResultsTab::ShowFolder);
     connect(&journalWatcher_, &QFutureWatcher<zolte::teaching::PupilJournal>::finished, this,
             &ResultsTab::ShowJournal);
-    chart_->ShowNothing(QStringLiteral("Choisissez un élève dans le tableau"));
+}
+
+ProgressChart &ResultsTab::Chart() {
+    if (chart_ == nullptr) {
+        chart_ = new ProgressChart(this);
+        chart_->setObjectName(QStringLiteral("chart"));
+        chart_->setMinimumHeight(220);
+        chart_->ShowNothing(QStringLiteral("Choisissez un élève dans le tableau"));
+        splitter_->addWidget(chart_);
+        splitter_->setStretchFactor(0, 1);
+        splitter_->setStretchFactor(1, 2);
+    }
+    return *chart_;
+}
+
+void ResultsTab::showEvent(QShowEvent *event) {
+    Chart();
+    QWidget::showEvent(event);
 }
 
 ResultsTab::~ResultsTab() {
@@ -138,7 +149,7 @@ void ResultsTab::ShowSelectedPupil() {
 void ResultsTab::ShowPupil(const std::string &id) {
     if (reader_.Folder().FindPupil(id) == nullptr) {
         chartPupil_.clear();
-        chart_->ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(id) +
+        Chart().ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(id) +
                             QStringLiteral(" »"));
         emit ChartShown();
         return;
@@ -168,7 +179,7 @@ void ResultsTab::ShowJournal() {
     const zolte::teaching::PupilResults *pupil = reader_.Folder().FindPupil(chartPupil_);
     if (pupil == nullptr) {
         // The pupil's file went between the choice and the reading.
-        chart_->ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(chartPupil_) +
+        Chart().ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(chartPupil_) +
                             QStringLiteral(" »"));
         chartPupil_.clear();
         emit ChartShown();
@@ -180,6 +191,6 @@ void ResultsTab::ShowJournal() {
     const QString id = FromSystemPath(chartPupil_);
     const QString title = QStringLiteral("Progression de ") + (name.isEmpty() ? id : name) +
                           QStringLiteral(" (") + id + QStringLiteral(")");
-    chart_->ShowJournal(title, journal.entries);
+    Chart().ShowJournal(title, journal.entries);
     emit ChartShown();
 }

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTableView;
 class ResultsModel;
 class TeacherServices;
@@ -44,7 +45,13 @@ class ResultsTab : public QWidget {
     // The chart shows the pupil asked for last.
     void ChartShown();
 
+  protected:
+    void showEvent(QShowEvent *event) override;
+
   private:
+    // The chart, made when it is first needed: the charts' library takes a while to start, and
+    // the window shows first.
+    ProgressChart &Chart();
     void ShowFolder();
     void ShowSelectedPupil();
     void ReadJournalOf(const std::string &id);
@@ -58,7 +65,8 @@ class ResultsTab : public QWidget {
     QPushButton *exportButton_;
     QTableView *resultsTable_;
     QLabel *problemsLabel_;
-    ProgressChart *chart_;
+    QSplitter *splitter_;
+    ProgressChart *chart_ = nullptr;
     QFutureWatcher<zolte::teaching::PupilJournal> journalWatcher_;
     bool readingJournal_ = false;
     std::string chartPupil_;                    // whose journal is being read or shown
