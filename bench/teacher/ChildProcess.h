@@ -10,7 +10,9 @@ namespace bench {
 
 struct ChildRun {
     int status = -1;
-    long maxResidentKiB = 0; // the child's peak resident memory
+    // The child's peak resident memory, as the system counts it: at least this process's own
+    // at the spawn, whose pages the child shares until its exec (cat's figure shows that floor).
+    long maxResidentKiB = 0;
 };
 
 ChildRun RunChild(const std::vector<std::string> &arguments, const std::string &outputFile);

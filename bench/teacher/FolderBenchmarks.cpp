@@ -84,6 +84,16 @@ void History(benchmark::State &state) {
 } // namespace
 
 void RegisterFolderBenchmarks() {
+    // The programs first, while this process is small: see ChildRun.
+    using Function = void (*)(benchmark::State &);
+    for (const auto &[name, function] : {std::pair<const char *, Function>{"cat", Cat},
+                                         {"resultats", Results},
+                                         {"resultats --historique", History}}) {
+        benchmark::RegisterBenchmark(name, function)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(5);
+    }
     auto *read = benchmark::RegisterBenchmark("TeacherFolder.Read", ReadFolder);
     for (const int pupils : kClassSizes) {
         read->Arg(pupils);
@@ -94,15 +104,6 @@ void RegisterFolderBenchmarks() {
         one->Arg(records);
     }
     one->Unit(benchmark::kMillisecond)->UseRealTime();
-    using Function = void (*)(benchmark::State &);
-    for (const auto &[name, function] : {std::pair<const char *, Function>{"cat", Cat},
-                                         {"resultats", Results},
-                                         {"resultats --historique", History}}) {
-        benchmark::RegisterBenchmark(name, function)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(5);
-    }
 }
 
 } // namespace bench

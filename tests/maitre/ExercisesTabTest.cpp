@@ -1,6 +1,7 @@
 // The problem files' tab on real files: the live findings, the preview of the exercise under
 // the caret, and saving in the file's own encoding, atomically, with its ".bak".
 #include "ExercisesTab.h"
+#include "FolderNames.h"
 #include "ProblemFileHighlighter.h"
 #include "TeacherWindowFixture.h"
 #include "Utf16Bytes.h"
@@ -338,13 +339,8 @@ TEST_F(ExercisesTabTest, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_TRUE(services_.errors[0].contains(QStringLiteral("le fichier reste tel qu'il était")));
     EXPECT_EQ(ReadBytes(path), kCodePage850File);
     // No file of the save is left beside it.
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder_.Path())) {
-        if (entry.path().filename() != "config") {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> names = zolte::test::SortedNames(folder_.Path());
+    std::erase(names, "config");
     EXPECT_EQ(names, (std::vector<std::string>{"exo.dat", "exo.dat.bak"}));
     EXPECT_TRUE(window.Exercises().IsModified());
 }
