@@ -20,6 +20,9 @@ const std::vector<std::string> kTitles{"date",          "fichier",   "programme"
 
 constexpr long long kMaxDuration = 100LL * 365 * 24 * 3600;
 
+// The most bytes of a journal held at once: a whole journal of some 200 000 series.
+constexpr off_t kJournalWindowSize = off_t{16} << 20;
+
 bool IsUtf8Text(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<uint8_t>(c) < 0x80; }) ||
@@ -62,6 +65,40 @@ std::optional<JournalEntry> EntryOf(const JournalFields &f) {
                         static_cast<int>(*afterWrong),
                         static_cast<int>(*revealed),
                         *duration};
+}
+
+// Reads at most kJournalWindowSize bytes of the journal from offset into window, under a shared
+// lock held for the reading only: the entries are taken after it, so that a slow reader (a
+// pipe to a pager) never keeps the player from appending. An empty window is the end; false
+// when the file cannot be read, a missing file at the start being no error.
+bool ReadJournalWindow(const std::string &dataFolder, const std::string &id, off_t offset,
+                       std::string &window, JournalScan &scan) {
+    window.clear();
+    const LockedFile file(dataFolder, JournalFileName(id), FileAccess::Read, FileLock::Shared);
+    if (!file.IsOpen()) {
+        return offset == 0 && file.Failure() == FileOpenFailure::Missing;
+    }
+    scan.exists = true;
+    const off_t size = file.Size();
+    if (size < 0) {
+        return false;
+    }
+    const off_t left = std::max<off_t>(size - offset, 0);
+    window.resize(static_cast<size_t>(std::min<off_t>(left, kJournalWindowSize)));
+    size_t filled = 0;
+    while (filled < window.size()) {
+        const ssize_t n = file.ReadAt(offset + static_cast<off_t>(filled), window.data() + filled,
+                                      window.size() - filled);
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        filled += static_cast<size_t>(n);
+    }
+    window.resize(filled);
+    return true;
 }
 
 } // namespace
@@ -189,11 +226,6 @@ bool ScanJournal(const std::string &dataFolder, const std::string &id,
     if (!NamesPupil(id)) {
         return true;
     }
-    const LockedFile file(dataFolder, JournalFileName(id), FileAccess::Read, FileLock::Shared);
-    if (!file.IsOpen()) {
-        return file.Failure() == FileOpenFailure::Missing;
-    }
-    scan.exists = true;
     const std::string title = JournalTitleLine();
     const auto takeLine = [&](std::string_view line) {
         if (line.ends_with('\r')) {
@@ -212,21 +244,20 @@ bool ScanJournal(const std::string &dataFolder, const std::string &id,
             ++scan.damagedLines;
         }
     };
-    // The bytes read and not yet taken: the start of a line that the next piece ends. A line
+    // The bytes read and not yet taken: the start of a line that the next window ends. A line
     // past kMaxJournalLineSize is counted once and skipped to its end.
     std::string pending;
     bool skippingLongLine = false;
-    std::vector<char> piece(256 * 1024);
+    std::string window;
     for (off_t offset = 0;;) {
-        const ssize_t n = file.ReadAt(offset, piece.data(), piece.size());
-        if (n < 0) {
+        if (!ReadJournalWindow(dataFolder, id, offset, window, scan)) {
             return false;
         }
-        if (n == 0) {
+        if (window.empty()) {
             break;
         }
-        offset += n;
-        std::string_view bytes(piece.data(), static_cast<size_t>(n));
+        offset += static_cast<off_t>(window.size());
+        std::string_view bytes(window);
         for (size_t end = bytes.find('\n'); end != std::string_view::npos; end = bytes.find('\n')) {
             if (skippingLongLine) {
                 skippingLongLine = false;

@@ -73,9 +73,10 @@ std::string JournalNameText(std::string_view name);
 IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
                          const JournalEntry &entry);
 
-// Reads the journal of `id` under a shared lock, a piece at a time, and gives each entry to
-// onEntry in file order, so that memory stays bounded whatever the journal's size. A missing
-// journal is no error: it has no entries. False when it cannot be read.
+// Reads the journal of `id` a window of 16 Mio at a time, each under a shared lock held while
+// its bytes are read, and gives each entry to onEntry in file order: memory stays bounded
+// whatever the journal's size, and onEntry runs with no lock held. A missing journal is no
+// error: it has no entries. False when it cannot be read.
 bool ScanJournal(const std::string &dataFolder, const std::string &id,
                  const std::function<void(JournalEntry &&)> &onEntry, JournalScan &scan);
 

@@ -2,6 +2,7 @@
 // journal's file beside the score file, appends from several processes at once, a journal that
 // cannot be written, and readers that skip damaged lines.
 #include "LocalTimeText.h"
+#include "LockedFile.h"
 #include "ScoreFileBytes.h"
 #include "SeriesJournal.h"
 #include "SeriesTestSupport.h"
@@ -458,10 +459,28 @@ TEST_P(LargeJournalTest, NewestSeriesIsReadWhateverTheSize) {
 }
 
 const LargeJournalCase kLargeJournalCases[] = {
-    {"PastSixteenMebibytes", kMaxKeptJournalEntries + 30000, 0, 0},
+    {"PastSixteenMebibytes", kMaxKeptJournalEntries + 130000, 0, 0},
     {"LineLongerThanAnyEntry", 3, kMaxJournalLineSize * 10, 1},
     {"LineJustWithinTheLimit", 3, kMaxJournalLineSize - 1, 1},
 };
+
+// A reader that takes its time over each entry (a pipe to a pager) never keeps the player from
+// appending: no lock is held while the entries are taken.
+TEST_F(JournalAppendTest, EntriesAreTakenWithNoLockHeld) {
+    const JournalEntry entry{"2024-06-02T10:00:00+02:00", "b.dat", "zolte", 40, 5, 2, 0, 0, 60};
+    ASSERT_TRUE(AppendToJournal(folder.File(""), kPupil, entry).ok);
+    size_t lockedOut = 0;
+    JournalScan scan;
+    ASSERT_TRUE(ScanJournal(
+        folder.File(""), kPupil,
+        [&](JournalEntry &&) {
+            const LockedFile writer(folder.File(""), JournalFileName(kPupil), FileAccess::ReadWrite,
+                                    FileLock::Exclusive, std::chrono::milliseconds(100));
+            lockedOut += writer.IsOpen() ? 0 : 1;
+        },
+        scan));
+    EXPECT_EQ(lockedOut, 0u);
+}
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LargeJournalTest, ::testing::ValuesIn(kLargeJournalCases),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
