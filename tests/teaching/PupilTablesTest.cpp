@@ -158,10 +158,10 @@ TEST_F(PupilTablesTest, FolderIsReadAgainOnDemand) {
 // Within one pupil the journal is read once whatever the records: each record finds the last
 // series of its key, the key being the first 8 bytes of the file's and the program's names.
 TEST_F(PupilTablesTest, EachRecordFindsTheLastSeriesOfItsKey) {
-    ASSERT_TRUE(AppendToJournal(
-                    folder_.Path(), "marie",
-                    {"2024-06-06T08:00:00+02:00", "exocalc.bis", "zolte", 20, 10, 2, 0, 0, 30})
-                    .ok);
+    ASSERT_TRUE(
+        AppendToJournal(folder_.Path(), "marie",
+                        {"2024-06-06T08:00:00+02:00", "exocalc.bis", "zolte", 20, 10, 2, 0, 0, 30})
+            .ok);
     ASSERT_TRUE(
         AppendToJournal(folder_.Path(), "marie",
                         {"2024-06-07T08:00:00+02:00", "exocalc.dat", "autre", 10, 10, 1, 0, 0, 30})
@@ -175,6 +175,27 @@ TEST_F(PupilTablesTest, EachRecordFindsTheLastSeriesOfItsKey) {
     EXPECT_EQ(rows[0].lastScore, 20);
     EXPECT_EQ(rows[0].lastDate, "2024-06-06T08:00:00+02:00");
     EXPECT_EQ(rows[1].lastScore, 100);
+}
+
+// A journal past what a chart keeps: its newest series, and a word of what is left out.
+TEST_F(PupilTablesTest, LongJournalShowsItsNewestSeriesAndSaysSo) {
+    std::string journal = JournalTitleLine() + '\n';
+    const size_t all = kMaxKeptJournalEntries + 5;
+    for (size_t i = 0; i < all; ++i) {
+        journal += JournalLine({"2024-06-01T10:00:00+02:00", "s" + std::to_string(i) + ".dat",
+                                "zolte", 50, 10, 5, 0, 0, 60}) +
+                   '\n';
+    }
+    folder_.Write("marie.jnl", journal);
+    const PupilJournal read = ReadPupilJournal(folder_.Path(), "marie");
+    ASSERT_EQ(read.entries.size(), kMaxKeptJournalEntries);
+    EXPECT_EQ(read.entries.front().problemFile, "s5.dat");
+    EXPECT_EQ(read.entries.back().problemFile, "s" + std::to_string(all - 1) + ".dat");
+    EXPECT_EQ(read.problems, std::vector<std::string>{
+                                 "marie.jnl : seules les 200000 dernières séries sont montrées, "
+                                 "5 plus anciennes laissées de côté"});
+    // The results read the whole journal: every series counts.
+    EXPECT_EQ(ReadPupilResults(folder_.Path(), "marie").journalSeries, all);
 }
 
 } // namespace

@@ -99,16 +99,20 @@ ResultsTab::~ResultsTab() {
 void ResultsTab::ShowFolder() {
     const zolte::teaching::TeacherFolder &folder = reader_.Folder();
     model_->SetRows(folder.Results());
-    QStringList problems;
+    folderProblems_.clear();
     for (const std::string &problem : folder.Problems()) {
-        problems << FromUtf8(problem);
+        folderProblems_ << FromUtf8(problem);
     }
-    problemsLabel_->setText(problems.join(QLatin1Char('\n')));
+    ShowProblems();
     resultsTable_->resizeColumnsToContents();
     if (!chartPupil_.empty()) {
         // The pupil's journal may have grown since the chart was drawn.
         ReadJournalOf(chartPupil_);
     }
+}
+
+void ResultsTab::ShowProblems() {
+    problemsLabel_->setText((folderProblems_ + chartProblems_).join(QLatin1Char('\n')));
 }
 
 void ResultsTab::SetFilter(const QString &text) {
@@ -186,6 +190,14 @@ void ResultsTab::ShowJournal() {
         return;
     }
     const zolte::teaching::PupilJournal journal = journalWatcher_.result();
+    chartProblems_.clear();
+    for (const std::string &problem : journal.problems) {
+        // A damaged line is said of the whole folder already.
+        if (!folderProblems_.contains(FromUtf8(problem))) {
+            chartProblems_ << FromUtf8(problem);
+        }
+    }
+    ShowProblems();
     const zolte::PupilHeader &header = pupil->contents.header;
     const QString name = FromUtf8(EscapedWindows1252(header.name1 + ' ' + header.name2)).trimmed();
     const QString id = FromSystemPath(chartPupil_);

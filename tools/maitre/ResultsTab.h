@@ -8,6 +8,7 @@
 #include "PupilResults.h"
 
 #include <QFutureWatcher>
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -56,6 +57,8 @@ class ResultsTab : public QWidget {
     void ShowSelectedPupil();
     void ReadJournalOf(const std::string &id);
     void ShowJournal();
+    // What is wrong in the folder, then what the chart's journal leaves out.
+    void ShowProblems();
 
     FolderReader &reader_;
     TeacherServices &services_;
@@ -68,6 +71,8 @@ class ResultsTab : public QWidget {
     QSplitter *splitter_;
     ProgressChart *chart_ = nullptr;
     QFutureWatcher<zolte::teaching::PupilJournal> journalWatcher_;
+    QStringList folderProblems_;
+    QStringList chartProblems_;
     bool readingJournal_ = false;
     std::string chartPupil_;                    // whose journal is being read or shown
     std::optional<std::string> nextChartPupil_; // asked for during a reading
