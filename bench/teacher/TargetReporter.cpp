@@ -60,6 +60,13 @@ void TargetReporter::Finalize() {
                         kTabSwitchTargetMs, " ms");
         }
     }
+    for (const int pupils : kClassSizes) {
+        const std::string size = std::to_string(pupils);
+        if (const Figures *reading = Find("Window.Reading/" + size + "/iterations:3/manual_time")) {
+            PrintTarget("longest wait of the window's events during a reading, " + size + " pupils",
+                        reading->counters.at("longest_ms"), kTabSwitchTargetMs, " ms");
+        }
+    }
     const auto linearity = [this](const std::string &prefix, const std::string &suffix,
                                   int smallest, int largest, const std::string &what) {
         const Figures *small = Find(prefix + std::to_string(smallest) + suffix);

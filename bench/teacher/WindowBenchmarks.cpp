@@ -119,6 +119,30 @@ void TabSwitch(benchmark::State &state) {
     WaitForFolder(window);
 }
 
+// A reading of the folder from its start to its tables shown: the longest time that the
+// window's events wait, the tables' filling on the window's thread included.
+void FreezeDuringRead(benchmark::State &state) {
+    const std::string folder = GeneratedFolder({static_cast<int>(state.range(0)), kJournalLines});
+    SilentServices services;
+    TeacherWindow window(folder, QStringLiteral("banc"), services);
+    ShowUntilPainted(window);
+    WaitForFolder(window);
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer whole;
+        whole.start();
+        window.Reader().Read();
+        while (window.Reader().IsReading()) {
+            QElapsedTimer timer;
+            timer.start();
+            QApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        state.SetIterationTime(static_cast<double>(whole.nsecsElapsed()) / 1e9);
+    }
+    state.counters["longest_ms"] = longest;
+}
+
 } // namespace
 
 void RegisterWindowBenchmarks() {
@@ -128,10 +152,13 @@ void RegisterWindowBenchmarks() {
         ->Iterations(10);
     auto *first = benchmark::RegisterBenchmark("Window.FirstPaint", TeacherFirstPaint);
     auto *tabs = benchmark::RegisterBenchmark("Window.TabSwitch", TabSwitch);
+    auto *reading = benchmark::RegisterBenchmark("Window.Reading", FreezeDuringRead);
     for (const int pupils : kClassSizes) {
         first->Arg(pupils);
         tabs->Arg(pupils);
+        reading->Arg(pupils);
     }
+    reading->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
     first->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
     tabs->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 }

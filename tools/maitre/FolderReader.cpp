@@ -2,10 +2,11 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 FolderReader::FolderReader(std::string dataFolder, QObject *parent)
-    : QObject(parent), path_(std::move(dataFolder)),
-      folder_(std::make_shared<const zolte::teaching::TeacherFolder>()) {
-    connect(&watcher_, &QFutureWatcher<zolte::teaching::TeacherFolder>::finished, this,
+    : QObject(parent), path_(std::move(dataFolder)), shown_(std::make_shared<const ShownFolder>()) {
+    connect(&watcher_, &QFutureWatcher<std::shared_ptr<const ShownFolder>>::finished, this,
             &FolderReader::Finish);
 }
 
@@ -32,12 +33,14 @@ void FolderReader::Start() {
     readAgain_ = false;
     reading_ = true;
     emit ReadingStarted();
-    watcher_.setFuture(
-        QtConcurrent::run([path = path_] { return zolte::teaching::TeacherFolder::Read(path); }));
+    // The tables' cells are made there too: the window's thread only swaps a pointer.
+    watcher_.setFuture(QtConcurrent::run(
+        [path = path_] { return std::make_shared<const ShownFolder>(ShownFolder::Read(path)); }));
 }
 
 void FolderReader::Finish() {
-    folder_ = std::make_shared<const zolte::teaching::TeacherFolder>(watcher_.result());
+    // The folder read before goes on the reading's thread: freeing a school's rows takes a while.
+    (void)QtConcurrent::run([old = std::exchange(shown_, watcher_.result())] {});
     sinceRead_.start();
     if (readAgain_) {
         // The folder changed during the reading: what was read may already be old.

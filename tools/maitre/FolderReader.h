@@ -3,7 +3,7 @@
 #ifndef ZOLTE_MAITRE_FOLDERREADER_H
 #define ZOLTE_MAITRE_FOLDERREADER_H
 
-#include "TeacherFolder.h"
+#include "ShownFolder.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -30,7 +30,9 @@ class FolderReader : public QObject {
     // Whether a reading has been shown since the reader was made.
     bool HasRead() const { return sinceRead_.isValid(); }
     // The folder as last read; empty, not listed, before the first reading ends.
-    const zolte::teaching::TeacherFolder &Folder() const { return *folder_; }
+    const zolte::teaching::TeacherFolder &Folder() const { return shown_->folder; }
+    // The same, with what its tables show.
+    const std::shared_ptr<const ShownFolder> &Shown() const { return shown_; }
     const std::string &Path() const { return path_; }
 
   signals:
@@ -43,8 +45,8 @@ class FolderReader : public QObject {
     void Finish();
 
     std::string path_;
-    std::shared_ptr<const zolte::teaching::TeacherFolder> folder_;
-    QFutureWatcher<zolte::teaching::TeacherFolder> watcher_;
+    std::shared_ptr<const ShownFolder> shown_;
+    QFutureWatcher<std::shared_ptr<const ShownFolder>> watcher_;
     bool reading_ = false;
     bool readAgain_ = false;
     QElapsedTimer sinceRead_;

@@ -1,18 +1,16 @@
 #include "PupilsModel.h"
 
-#include "QtText.h"
-#include "ShortDate.h"
+PupilsModel::PupilsModel(QObject *parent)
+    : QAbstractTableModel(parent), shown_(std::make_shared<const ShownFolder>()) {}
 
-PupilsModel::PupilsModel(QObject *parent) : QAbstractTableModel(parent) {}
-
-void PupilsModel::SetPupils(std::vector<zolte::teaching::PupilSummary> pupils) {
+void PupilsModel::SetFolder(std::shared_ptr<const ShownFolder> shown) {
     beginResetModel();
-    pupils_ = std::move(pupils);
+    shown_ = std::move(shown);
     endResetModel();
 }
 
 int PupilsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(pupils_.size());
+    return parent.isValid() ? 0 : static_cast<int>(shown_->pupilCells.size());
 }
 
 int PupilsModel::columnCount(const QModelIndex &parent) const {
@@ -23,21 +21,7 @@ QVariant PupilsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) {
         return {};
     }
-    const zolte::teaching::PupilSummary &pupil = pupils_[static_cast<size_t>(index.row())];
-    switch (index.column()) {
-    case kId:
-        return FromUtf8(pupil.id);
-    case kName1:
-        return FromUtf8(pupil.name1);
-    case kName2:
-        return FromUtf8(pupil.name2);
-    case kSeries:
-        return pupil.series;
-    case kLastSeries:
-        return FromUtf8(zolte::teaching::ShortDate(pupil.lastSeriesDate));
-    default:
-        return {};
-    }
+    return CellAt(index.row(), index.column());
 }
 
 QVariant PupilsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -58,4 +42,14 @@ QVariant PupilsModel::headerData(int section, Qt::Orientation orientation, int r
     default:
         return {};
     }
+}
+
+const QVariant &PupilsModel::CellAt(int row, int column) const {
+    static const QVariant kNone;
+    const TableCells &cells = shown_->pupilCells;
+    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cells.size() ||
+        static_cast<size_t>(column) >= cells[static_cast<size_t>(row)].size()) {
+        return kNone;
+    }
+    return cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }

@@ -2,13 +2,13 @@
 #ifndef ZOLTE_MAITRE_PUPILSMODEL_H
 #define ZOLTE_MAITRE_PUPILSMODEL_H
 
-#include "PupilSummary.h"
+#include "ShownFolder.h"
 
 #include <QAbstractTableModel>
 
-#include <vector>
+#include <memory>
 
-class PupilsModel : public QAbstractTableModel {
+class PupilsModel : public QAbstractTableModel, public TableCellSource {
     Q_OBJECT
 
   public:
@@ -16,15 +16,17 @@ class PupilsModel : public QAbstractTableModel {
 
     explicit PupilsModel(QObject *parent = nullptr);
 
-    void SetPupils(std::vector<zolte::teaching::PupilSummary> pupils);
+    // The pupils of the folder as read, whose cells were made with it.
+    void SetFolder(std::shared_ptr<const ShownFolder> shown);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    const QVariant &CellAt(int row, int column) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    std::vector<zolte::teaching::PupilSummary> pupils_;
+    std::shared_ptr<const ShownFolder> shown_;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "ImportSummary.h"
 #include "PupilsModel.h"
 #include "QtText.h"
+#include "TableColumns.h"
 #include "TableSortProxy.h"
 #include "TeacherFolder.h"
 #include "TeacherServices.h"
@@ -122,8 +123,8 @@ void PupilsTab::ShowFolder() {
     if (!folder.Listed()) {
         messageLabel_->setText(AsSentence(zolte::teaching::UnlistedFolderText(dataFolder_)));
     }
-    pupilsModel_->SetPupils(folder.Summaries());
-    pupilsTable_->resizeColumnsToContents();
+    pupilsModel_->SetFolder(reader_.Shown());
+    FitColumnsOnce(*pupilsTable_, pupilsColumnsFitted_);
 }
 
 void PupilsTab::CreatePupil() {

@@ -48,6 +48,7 @@ class PupilsTab : public QWidget {
     PupilsModel *pupilsModel_;
     QSortFilterProxyModel *pupilsProxy_;
     QTableView *pupilsTable_;
+    bool pupilsColumnsFitted_ = false;
     QLineEdit *idEdit_;
     QLineEdit *name1Edit_;
     QLineEdit *name2Edit_;

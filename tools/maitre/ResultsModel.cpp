@@ -12,20 +12,21 @@ zolte::teaching::ResultColumn ColumnAt(int section) {
 
 } // namespace
 
-ResultsModel::ResultsModel(QObject *parent) : QAbstractTableModel(parent) {}
+ResultsModel::ResultsModel(QObject *parent)
+    : QAbstractTableModel(parent), shown_(std::make_shared<const ShownFolder>()) {}
 
-void ResultsModel::SetRows(std::vector<zolte::teaching::ResultRow> rows) {
+void ResultsModel::SetFolder(std::shared_ptr<const ShownFolder> shown) {
     beginResetModel();
-    rows_ = std::move(rows);
+    shown_ = std::move(shown);
     endResetModel();
 }
 
 const zolte::teaching::ResultRow &ResultsModel::Row(int row) const {
-    return rows_[static_cast<size_t>(row)];
+    return shown_->resultRows[static_cast<size_t>(row)];
 }
 
 int ResultsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(shown_->resultRows.size());
 }
 
 int ResultsModel::columnCount(const QModelIndex &parent) const {
@@ -36,15 +37,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) {
         return {};
     }
-    const zolte::teaching::ResultRow &row = Row(index.row());
-    const zolte::teaching::ResultColumn column = ColumnAt(index.column());
-    if (const std::optional<int> number = zolte::teaching::NumberIn(row, column)) {
-        return *number;
-    }
-    if (zolte::teaching::IsNumberColumn(column)) {
-        return {};
-    }
-    return FromUtf8(zolte::teaching::ShownText(row, column));
+    return CellAt(index.row(), index.column());
 }
 
 QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -53,4 +46,14 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     return FromUtf8(std::string(zolte::teaching::ColumnTitle(ColumnAt(section))));
+}
+
+const QVariant &ResultsModel::CellAt(int row, int column) const {
+    static const QVariant kNone;
+    const TableCells &cells = shown_->resultCells;
+    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cells.size() ||
+        static_cast<size_t>(column) >= cells[static_cast<size_t>(row)].size()) {
+        return kNone;
+    }
+    return cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }

@@ -2,29 +2,30 @@
 #ifndef ZOLTE_MAITRE_RESULTSMODEL_H
 #define ZOLTE_MAITRE_RESULTSMODEL_H
 
-#include "ResultsTable.h"
+#include "ShownFolder.h"
 
 #include <QAbstractTableModel>
 
-#include <vector>
+#include <memory>
 
-class ResultsModel : public QAbstractTableModel {
+class ResultsModel : public QAbstractTableModel, public TableCellSource {
     Q_OBJECT
 
   public:
     explicit ResultsModel(QObject *parent = nullptr);
 
-    void SetRows(std::vector<zolte::teaching::ResultRow> rows);
+    // The results of the folder as read, whose cells were made with it.
+    void SetFolder(std::shared_ptr<const ShownFolder> shown);
     const zolte::teaching::ResultRow &Row(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    // Numbers as numbers, so that they sort as such; an empty cell as nothing.
     QVariant data(const QModelIndex &index, int role) const override;
+    const QVariant &CellAt(int row, int column) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    std::vector<zolte::teaching::ResultRow> rows_;
+    std::shared_ptr<const ShownFolder> shown_;
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "QtText.h"
 #include "ResultsModel.h"
 #include "ResultsTable.h"
+#include "TableColumns.h"
 #include "TableSortProxy.h"
 #include "TeacherServices.h"
 #include "TerminalText.h"
@@ -97,14 +98,10 @@ ResultsTab::~ResultsTab() {
 }
 
 void ResultsTab::ShowFolder() {
-    const zolte::teaching::TeacherFolder &folder = reader_.Folder();
-    model_->SetRows(folder.Results());
-    folderProblems_.clear();
-    for (const std::string &problem : folder.Problems()) {
-        folderProblems_ << FromUtf8(problem);
-    }
+    model_->SetFolder(reader_.Shown());
+    folderProblems_ = reader_.Shown()->problems;
     ShowProblems();
-    resultsTable_->resizeColumnsToContents();
+    FitColumnsOnce(*resultsTable_, columnsFitted_);
     if (!chartPupil_.empty()) {
         // The pupil's journal may have grown since the chart was drawn.
         ReadJournalOf(chartPupil_);

@@ -67,6 +67,7 @@ class ResultsTab : public QWidget {
     QLineEdit *filterEdit_;
     QPushButton *exportButton_;
     QTableView *resultsTable_;
+    bool columnsFitted_ = false;
     QLabel *problemsLabel_;
     QSplitter *splitter_;
     ProgressChart *chart_ = nullptr;

@@ -6,14 +6,25 @@
 
 #include <QSortFilterProxyModel>
 
+class TableCellSource;
+
 class TableSortProxy : public QSortFilterProxyModel {
     Q_OBJECT
 
   public:
     explicit TableSortProxy(QObject *parent = nullptr);
 
+    // A model that gives its cells in place sorts without copying them.
+    void setSourceModel(QAbstractItemModel *model) override;
+
   protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+  private:
+    bool Compare(const QVariant &leftValue, const QVariant &rightValue, const QModelIndex &left,
+                 const QModelIndex &right) const;
+
+    const TableCellSource *cells_ = nullptr;
 };
 
 #endif
