@@ -79,7 +79,12 @@ TEST_F(ResultsTabTest, TableOfPupilsAndFilesSortedAndFiltered) {
                            "marie|Marie|Dupont|exocalc.|zolte|2|80|80|2024-06-04 09:15",
                            "marie|Marie|Dupont|fraction|zolte|1|100|100|2024-06-05 09:15"}));
     auto *table = FindControl<QTableView>(window, "resultsTable");
+    // A pupil without a result comes last in either order.
+    table->sortByColumn(6, Qt::AscendingOrder);
+    EXPECT_TRUE(Shown(window).front().contains(QStringLiteral("exocalc.")));
+    EXPECT_TRUE(Shown(window).back().startsWith(QStringLiteral("luc|")));
     table->sortByColumn(6, Qt::DescendingOrder);
+    EXPECT_TRUE(Shown(window).back().startsWith(QStringLiteral("luc|")));
     EXPECT_TRUE(Shown(window).front().contains(QStringLiteral("fraction")))
         << Shown(window).join(QLatin1Char('\n')).toStdString();
     FindControl<QLineEdit>(window, "filterEdit")->setText(QStringLiteral("EXOCALC"));
