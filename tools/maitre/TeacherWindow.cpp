@@ -84,10 +84,21 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
 
 void TeacherWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (firstShow_) {
-        firstShow_ = false;
-        // After the first paint: the window is there at once, whatever the class's size.
-        QTimer::singleShot(0, reader_, &FolderReader::Read);
+    // A window that is shown but not painted (on a hidden desktop) reads its folder all the
+    // same.
+    QTimer::singleShot(kFirstReadingAfterShowMs, this, &TeacherWindow::StartFirstReading);
+}
+
+void TeacherWindow::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    // Once the window is there: its first paint waits for nothing, whatever the class's size.
+    QTimer::singleShot(0, this, &TeacherWindow::StartFirstReading);
+}
+
+void TeacherWindow::StartFirstReading() {
+    if (!firstReadingStarted_) {
+        firstReadingStarted_ = true;
+        reader_->Read();
     }
 }
 

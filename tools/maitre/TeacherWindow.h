@@ -31,6 +31,8 @@ class TeacherWindow : public QWidget {
 
     // A tab of the folder that comes back after this long has the folder read again.
     static constexpr qint64 kFolderMaxAgeMs = 30000;
+    // A shown window reads its folder after its first paint, or this long after it shows.
+    static constexpr int kFirstReadingAfterShowMs = 1000;
     // The changes of the folder's entries within this pause make one reading.
     static constexpr int kChangePauseMs = 500;
 
@@ -43,9 +45,11 @@ class TeacherWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void StartFirstReading();
     void ShowReading();
     void ShowRead();
 
@@ -60,7 +64,7 @@ class TeacherWindow : public QWidget {
     WindowZoom *zoom_;
     QFileSystemWatcher *folderWatcher_;
     QTimer *changePause_;
-    bool firstShow_ = true;
+    bool firstReadingStarted_ = false;
 };
 
 #endif
