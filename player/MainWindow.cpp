@@ -228,7 +228,7 @@ void MainWindow::CreateExerciseArea() {
 
     answerEdit_ = new QLineEdit(this);
     answerEdit_->setGeometry(96, 200, 289, 24);
-    answerEdit_->setFont(SansSerifFont(13, true));
+    answerEdit_->setFont(SansSerifFont(13, FontWeight::Bold));
     SetTextColour(answerEdit_, Qt::black);
     answerEdit_->setMaxLength(static_cast<int>(zolte::kAnswerBoxLength));
     answerEdit_->setAccessibleName(QStringLiteral("Réponse :"));

@@ -16,7 +16,7 @@
 ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
     previewTheme_ = new QLabel(this);
     previewTheme_->setObjectName(QStringLiteral("previewTheme"));
-    previewTheme_->setFont(SansSerifFont(13, true));
+    previewTheme_->setFont(SansSerifFont(13, FontWeight::Bold));
     previewPosition_ = new QLabel(this);
     previewPosition_->setObjectName(QStringLiteral("previewPosition"));
     previewStatement_ = new QPlainTextEdit(this);
