@@ -67,10 +67,11 @@ test-asan: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DFORMIX_BENCH=ON
-	cmake --build $(BENCH_BUILD) --target formix_bench records_bench draw_bench -j $(JOBS)
+	cmake --build $(BENCH_BUILD) --target formix_bench records_bench draw_bench teacher_bench -j $(JOBS)
 	$(BENCH_BUILD)/bench/formix_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_BUILD)/bench/records_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_BUILD)/bench/draw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	$(BENCH_BUILD)/bench/teacher/teacher_bench
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIX_FUZZ=ON

@@ -6,6 +6,8 @@
 
 #include <QFont>
 
-QFont SansSerifFont(int pixelHeight, bool bold = false);
+enum class FontWeight { Regular, Bold };
+
+QFont SansSerifFont(int pixelHeight, FontWeight weight = FontWeight::Regular);
 
 #endif

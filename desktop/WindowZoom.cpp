@@ -505,6 +505,12 @@ void WindowZoom::ScaleWindow(int percent) {
             *windowBaseSize_ =
                 QSize(Unscaled(window_->width(), percent_), Unscaled(window_->height(), percent_));
         }
+        // The layout gives the window its minimum only when it lays it out: done now, so that
+        // the minimum of the step before, perhaps larger, does not hold the window at this one.
+        if (QLayout *layout = window_->layout()) {
+            ForgetSizes(window_);
+            layout->activate();
+        }
         QSize size = Scaled(*windowBaseSize_, percent).expandedTo(SmallestWindowSize());
         if (room.isValid()) {
             size = size.boundedTo(room);

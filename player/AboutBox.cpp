@@ -47,7 +47,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     programIcon_->setScaledContents(true);
     programIcon_->setAccessibleName(QStringLiteral("Icône de ZOLTE"));
 
-    const QFont bold = SansSerifFont(11, true);
+    const QFont bold = SansSerifFont(11, FontWeight::Bold);
     productName_ = SizedLabel(frame_, QStringLiteral("ZOLTE"), bold, 119, 16);
     version_ = SizedLabel(frame_, QStringLiteral("Version 1.0"), bold, 112, 40);
     audience_ = SizedLabel(frame_, QStringLiteral("Problèmes pour l'école"), bold, 40, 80);
@@ -64,7 +64,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent) {
     okButton_ =
         new QPushButton(QIcon(QStringLiteral(":/zolte/icons/ok.svg")), QStringLiteral("OK"), this);
     okButton_->setGeometry(111, 186, 77, 27);
-    okButton_->setFont(SansSerifFont(13, true));
+    okButton_->setFont(SansSerifFont(13, FontWeight::Bold));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     okButton_->setFocus();

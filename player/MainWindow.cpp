@@ -13,6 +13,7 @@
 #include "StatementArea.h"
 #include "StatementAreaLook.h"
 #include "StatementVoice.h"
+#include "SystemPath.h"
 #include "VoiceSettings.h"
 #include "WindowFonts.h"
 #include "WindowRoles.h"
@@ -23,7 +24,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -47,10 +47,6 @@ const QColor kGaugeColour(0, 0, 255);
 const char *const kNoVoiceHint =
     "Lecture à voix haute indisponible : aucune voix française n'est installée.";
 const char *const kSearchingVoiceHint = "Lire l'énoncé : la voix se prépare...";
-
-std::string SystemBytes(const QString &text) {
-    return QFile::encodeName(text).toStdString();
-}
 
 // A message's carriage returns, as the box shows them: line breaks.
 QString WithLineBreaks(QString text) {
@@ -233,7 +229,7 @@ void MainWindow::CreateExerciseArea() {
 
     answerEdit_ = new QLineEdit(this);
     answerEdit_->setGeometry(96, 200, 289, 24);
-    answerEdit_->setFont(SansSerifFont(13, true));
+    answerEdit_->setFont(SansSerifFont(13, FontWeight::Bold));
     SetTextColour(answerEdit_, Qt::black);
     answerEdit_->setMaxLength(static_cast<int>(zolte::kAnswerBoxLength));
     answerEdit_->setAccessibleName(QStringLiteral("Réponse :"));
@@ -353,11 +349,11 @@ void MainWindow::Initialise(const LaunchArguments &startup) {
 
     dataFolder_ =
         zolte::DataFolderFor(zolte::ReadInstallationSetting(zolte::ProcessEnvironment).folder,
-                             SystemBytes(startup.programFilePath));
+                             SystemPath(startup.programFilePath));
     scoreFiles_ = std::make_unique<zolte::ScoreFiles>(dataFolder_, zolte::RunningProgramName());
     std::vector<std::string> parameters;
     for (const QString &parameter : startup.parameters) {
-        parameters.push_back(SystemBytes(parameter));
+        parameters.push_back(SystemPath(parameter));
     }
     const zolte::StartupChoice choice =
         zolte::ChooseStartup(parameters, [this](const std::string &parameter) {
@@ -366,7 +362,7 @@ void MainWindow::Initialise(const LaunchArguments &startup) {
     IdentifyPupil(choice.pupilId);
     series_.LoadProblemFile(choice.problemFileNamed
                                 ? choice.problemFileName
-                                : DefaultProblemFile(SystemBytes(startup.programFilePath)));
+                                : DefaultProblemFile(SystemPath(startup.programFilePath)));
 }
 
 std::string MainWindow::DefaultProblemFile(const std::string &programPath) {
@@ -379,7 +375,7 @@ std::string MainWindow::DefaultProblemFile(const std::string &programPath) {
     // name is loaded all the same, and fails with the bad file's message.
     if (const std::optional<QString> chosen =
             services_.ChooseProblemFile(this, ProblemFileDialogStartFolder())) {
-        return SystemBytes(*chosen);
+        return SystemPath(*chosen);
     }
     return zolte::kDefaultProblemFile;
 }
@@ -486,13 +482,13 @@ void MainWindow::OpenOtherFile() {
     if (const std::optional<QString> fileName =
             services_.ChooseProblemFile(this, ProblemFileDialogStartFolder())) {
         voice_.Stop();
-        LoadProblemFile(SystemBytes(*fileName));
+        LoadProblemFile(SystemPath(*fileName));
     }
 }
 
 QString MainWindow::ProblemFileDialogStartFolder() const {
-    return ProblemFileDialogFolder(QFile::decodeName(series_.ProblemFileName().c_str()),
-                                   LastProblemFolder(), QFile::decodeName(dataFolder_.c_str()));
+    return ProblemFileDialogFolder(FromSystemPath(series_.ProblemFileName()), LastProblemFolder(),
+                                   FromSystemPath(dataFolder_));
 }
 
 void MainWindow::ShowHelp() {

@@ -3,6 +3,7 @@
 #include "DrawRules.h"
 #include "ExerciseDraw.h"
 #include "NumberFields.h"
+#include "ProblemLineKind.h"
 
 #include <algorithm>
 
@@ -233,21 +234,69 @@ DrawCheck CheckDraws(const Exercise &exercise, const zolte::ExerciseLayout &layo
     return check;
 }
 
+namespace {
+
+// The library's built-in functions, as its formulas name them.
+constexpr std::string_view kFormixFunctionNames[] = {
+    "FRAC",   "ENT",    "ABS",   "HASARD", "ARRONDI", "RAC", "CAR", "SIN", "COS", "TAN", "ARCSIN",
+    "ARCCOS", "ARCTAN", "ARGSH", "ARGCH",  "ARGTH",   "EXP", "LN",  "LOG", "SH",  "CH",  "TH",
+};
+
+// A variable's name as FORMIX compares it: a name is ASCII letters, digits and "_".
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char &c : folded) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return folded;
+}
+
+} // namespace
+
+bool IsFormixFunctionName(std::string_view name) {
+    const std::string folded = FoldedName(name);
+    return std::find(std::begin(kFormixFunctionNames), std::end(kFormixFunctionNames), folded) !=
+           std::end(kFormixFunctionNames);
+}
+
+std::vector<Finding> CheckVariableNames(const std::vector<zolte::DrawVariable> &variables) {
+    std::vector<Finding> findings;
+    for (size_t i = 0; i < variables.size(); ++i) {
+        const zolte::DrawVariable &variable = variables[i];
+        const std::string folded = FoldedName(variable.name);
+        const auto earlier = std::find_if(
+            variables.begin(), variables.begin() + static_cast<std::ptrdiff_t>(i),
+            [&](const zolte::DrawVariable &other) { return FoldedName(other.name) == folded; });
+        if (earlier != variables.begin() + static_cast<std::ptrdiff_t>(i)) {
+            Finding finding = At(FindingKind::VariableNameRepeated, variable.line);
+            finding.text = variable.name;
+            finding.message = earlier->name;
+            finding.number = earlier->line;
+            findings.push_back(std::move(finding));
+        } else if (IsFormixFunctionName(variable.name)) {
+            Finding finding = At(FindingKind::VariableNameIsFunction, variable.line);
+            finding.text = variable.name;
+            finding.message = folded;
+            findings.push_back(std::move(finding));
+        }
+    }
+    return findings;
+}
+
 std::vector<Finding> CheckDrawLines(const std::vector<std::string> &lines, size_t first,
                                     size_t last, bool exerciseDraws) {
     std::vector<Finding> findings;
     for (size_t line = first; line <= last && line <= lines.size(); ++line) {
         const std::string &text = lines[line - 1];
-        if (zolte::IsVariableLine(text) && !zolte::ReadVariableLine(text, line)) {
+        const zolte::ProblemLineKind kind = zolte::ProblemLineKindOf(text);
+        if (kind == zolte::ProblemLineKind::Comment &&
+            (zolte::IsVariableLine(text) || zolte::IsConditionLine(text))) {
             findings.push_back(At(FindingKind::DrawLineUnread, line));
             findings.back().text = text;
-        } else if (zolte::IsConditionLine(text)) {
-            if (!zolte::ReadConditionLine(text, line)) {
-                findings.push_back(At(FindingKind::DrawLineUnread, line));
-                findings.back().text = text;
-            } else if (!exerciseDraws) {
-                findings.push_back(At(FindingKind::ConditionWithoutVariable, line));
-            }
+        } else if (kind == zolte::ProblemLineKind::Condition && !exerciseDraws) {
+            findings.push_back(At(FindingKind::ConditionWithoutVariable, line));
         }
     }
     return findings;

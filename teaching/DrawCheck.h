@@ -5,12 +5,14 @@
 #ifndef ZOLTE_TEACHING_DRAWCHECK_H
 #define ZOLTE_TEACHING_DRAWCHECK_H
 
+#include "DrawRules.h"
 #include "Exercise.h"
 #include "ProblemFileCheck.h"
 #include "ProblemFileLayout.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The tries of each check: as many as the player allows itself before leaving an exercise out.
@@ -29,6 +31,14 @@ struct DrawCheck {
 
 DrawCheck CheckDraws(const zolte::Exercise &exercise, const zolte::ExerciseLayout &layout,
                      int tries = kCheckedDraws);
+
+// The variables whose names FORMIX, which ignores case, reads as the name of a variable defined
+// above in the exercise (the line defines it again) or of one of its built-in functions (the
+// formulas after it see the variable instead): a warning at the line of each.
+std::vector<Finding> CheckVariableNames(const std::vector<zolte::DrawVariable> &variables);
+
+// Whether a name, whatever its case, is that of a built-in function of FORMIX.
+bool IsFormixFunctionName(std::string_view name);
 
 // The ";=" and ";?" lines between first and last (from 1, both included) that the player reads
 // as plain comments: they define no variable or condition, or stand in an exercise without

@@ -24,9 +24,9 @@ std::string CodePointName(char32_t codePoint) {
 std::string CharactersText(const std::vector<zolte::UnshowableCharacter> &characters) {
     std::string text;
     for (const zolte::UnshowableCharacter &c : characters) {
-        text += (text.empty() ? "" : ", ") + Quoted(CodePointToTerminal(c.codePoint)) + " (" +
+        text += (text.empty() ? "" : ", ") + Quoted(CodePointUtf8(c.codePoint)) + " (" +
                 CodePointName(c.codePoint) + ", montré " +
-                Quoted(ToTerminal(std::string(1, static_cast<char>(c.shownAs)))) + ")";
+                Quoted(EscapedWindows1252(std::string(1, static_cast<char>(c.shownAs)))) + ")";
     }
     return text;
 }
@@ -42,7 +42,7 @@ std::string LineList(const std::vector<size_t> &lines) {
 std::string SignList(const std::string &signs) {
     std::string text;
     for (const char sign : signs) {
-        text += (text.empty() ? "" : ", ") + Quoted(ToTerminal(std::string(1, sign)));
+        text += (text.empty() ? "" : ", ") + Quoted(EscapedWindows1252(std::string(1, sign)));
     }
     return text;
 }
@@ -61,7 +61,7 @@ std::string Share(uintmax_t number, uintmax_t outOf) {
 
 // A formula or a field that does not compute: at every try, or at some of them.
 std::string FailureText(const std::string &what, const Finding &finding) {
-    const std::string message = ToTerminal(finding.message);
+    const std::string message = EscapedWindows1252(finding.message);
     if (finding.number >= finding.outOf) {
         return what + " ne se calcule pas : " + message;
     }
@@ -100,25 +100,25 @@ std::string FindingText(const Finding &finding) {
     case FindingKind::NoAnswer:
         return "exercice sans réponse attendue : ZOLTE le laisse de côté";
     case FindingKind::AnswerWithPoint:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) +
                " contient un point ; ZOLTE change en virgules les points de l'élève, la réponse "
                "entière ne peut donc pas être trouvée : écrivez " +
-               Quoted(ToTerminal(WithCommas(finding.text)));
+               Quoted(EscapedWindows1252(WithCommas(finding.text)));
     case FindingKind::AnswerTooLong:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) + " a " +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) + " a " +
                std::to_string(finding.number) +
                " caractères ; la case de réponse de ZOLTE en "
                "prend " +
                std::to_string(zolte::kAnswerBoxLength) +
                " au plus : l'élève ne pourra pas la taper en entier";
     case FindingKind::AnswerHardToType:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) + " contient " +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) + " contient " +
                SignList(finding.signs) +
                ", qu'un clavier français n'a pas : l'élève ne pourra "
                "pas " +
                (finding.signs.size() > 1 ? "les" : "le") + " taper";
     case FindingKind::AnswerWithLeadingBlanks:
-        return "la réponse attendue " + Quoted(ToTerminal(finding.text)) +
+        return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) +
                " commence par des blancs, que ZOLTE ôte de la réponse de l'élève";
     case FindingKind::BlankAnswer:
         return "la réponse attendue est vide : aucune réponse ne peut être juste";
@@ -135,6 +135,8 @@ std::string FindingText(const Finding &finding) {
                CharactersText(finding.characters);
     case FindingKind::SameStatement:
         return "même énoncé que l'exercice de la ligne " + std::to_string(finding.number);
+    case FindingKind::NeedsScrolling:
+        return ScrollingWarningText(static_cast<int>(finding.number));
     case FindingKind::DrawLineUnread:
         return finding.text.starts_with(";=")
                    ? "ligne « ;= » qui ne définit pas de variable (« ;= NOM = FORMULE ») : ZOLTE "
@@ -145,7 +147,7 @@ std::string FindingText(const Finding &finding) {
         return "condition dans un exercice sans variable « ;= » : ZOLTE la lit comme un "
                "commentaire";
     case FindingKind::FormulaFails:
-        return FailureText("la formule " + Quoted(ToTerminal(finding.text)), finding);
+        return FailureText("la formule " + Quoted(EscapedWindows1252(finding.text)), finding);
     case FindingKind::ConditionNeverMet:
         return "condition jamais remplie en " + std::to_string(finding.outOf) + " tirages";
     case FindingKind::ConditionRarelyMet:
@@ -153,24 +155,39 @@ std::string FindingText(const Finding &finding) {
                " des tirages (" + std::to_string(finding.number) + " sur " +
                std::to_string(finding.outOf) + ")";
     case FindingKind::FieldFails:
-        return FailureText("le champ " + Quoted("{" + ToTerminal(finding.text) + "}"), finding);
+        return FailureText("le champ " + Quoted("{" + EscapedWindows1252(finding.text) + "}"),
+                           finding);
     case FindingKind::StrayBrace:
         return "l'accolade de la colonne " + std::to_string(finding.number) +
                " n'ouvre aucun champ « {...} » : ZOLTE la montre telle quelle";
     case FindingKind::AnswerNotPlainNumber:
-        return "la réponse " + Quoted("{" + ToTerminal(finding.text) + "}") +
+        return "la réponse " + Quoted("{" + EscapedWindows1252(finding.text) + "}") +
                " n'est pas un nombre que l'élève peut écrire exactement dans " +
                Share(finding.number, finding.outOf) + " des tirages (par exemple " +
-               Quoted(ToTerminal(finding.message)) + ") : arrondissez-la, avec ARRONDI ou " +
-               Quoted("{" + ToTerminal(finding.text) + ":2}");
+               Quoted(EscapedWindows1252(finding.message)) +
+               ") : arrondissez-la, avec ARRONDI ou " +
+               Quoted("{" + EscapedWindows1252(finding.text) + ":2}");
     case FindingKind::NeverDrawn:
         return "aucun des " + std::to_string(finding.outOf) +
                " tirages ne donne cet exercice : ZOLTE le laisse de côté";
+    case FindingKind::VariableNameRepeated:
+        return Quoted(EscapedWindows1252(finding.text)) +
+               " est le nom de la variable de la ligne " + std::to_string(finding.number) + " (" +
+               Quoted(EscapedWindows1252(finding.message)) +
+               ") : FORMIX ne distingue pas les majuscules des minuscules, et cette ligne la "
+               "redéfinit";
+    case FindingKind::VariableNameIsFunction:
+        return Quoted(EscapedWindows1252(finding.text)) + " est le nom de la fonction " +
+               EscapedWindows1252(finding.message) +
+               " de FORMIX : les formules qui suivent y voient la variable et non plus la "
+               "fonction";
     case FindingKind::VariableRange:
         return finding.message == finding.upper
-                   ? ToTerminal(finding.text) + " vaut toujours " + ToTerminal(finding.message)
-                   : ToTerminal(finding.text) + " prend les valeurs de " +
-                         ToTerminal(finding.message) + " à " + ToTerminal(finding.upper);
+                   ? EscapedWindows1252(finding.text) + " vaut toujours " +
+                         EscapedWindows1252(finding.message)
+                   : EscapedWindows1252(finding.text) + " prend les valeurs de " +
+                         EscapedWindows1252(finding.message) + " à " +
+                         EscapedWindows1252(finding.upper);
     }
     return {};
 }

@@ -119,7 +119,7 @@ std::optional<std::string> FileName(const std::string &name, NewPupilOutcome &ou
     const std::string cut = windows1252.substr(0, zolte::kNameWidth);
     outcome.notes.push_back("le nom " + Quoted(name) + " est coupé à " +
                             std::to_string(zolte::kNameWidth) +
-                            " caractères : " + Quoted(ToTerminal(cut)));
+                            " caractères : " + Quoted(EscapedWindows1252(cut)));
     return cut;
 }
 

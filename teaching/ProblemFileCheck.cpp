@@ -2,10 +2,14 @@
 
 #include "AnswerMatch.h"
 #include "DrawCheck.h"
+#include "KeptExercises.h"
 #include "ProblemFile.h"
+#include "ProblemLineKind.h"
+#include "StatementArea.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -32,7 +36,7 @@ Finding WithNumber(Finding finding, uintmax_t number) {
 }
 
 bool IsCommentLine(const std::string &line) {
-    return !line.empty() && (line[0] == '\'' || line[0] == ';');
+    return zolte::ProblemLineKindOf(line) == zolte::ProblemLineKind::Comment;
 }
 
 // neverDrawn: the exercises of the set that the player leaves out since no draw gives them.
@@ -46,12 +50,10 @@ void CheckRefusal(const ProblemFileReport &report, size_t neverDrawn,
         findings.push_back(
             At(FindingKind::TextBeforeFirstExercise, report.layout.contentBeforeFirstExercise));
     } else {
-        const auto kept =
-            std::count_if(report.layout.exercises.begin(), report.layout.exercises.end(),
-                          [](const ExerciseLayout &e) { return !e.leftOut; });
-        if (static_cast<size_t>(kept) <= neverDrawn) {
+        const size_t kept = zolte::teaching::KeptExerciseCount(report.layout);
+        if (kept <= neverDrawn) {
             findings.push_back(At(FindingKind::NoExercise));
-        } else if (static_cast<size_t>(kept) > zolte::kMaxExercises) {
+        } else if (kept > zolte::kMaxExercises) {
             findings.push_back(At(FindingKind::TooManyExercises));
         }
     }
@@ -132,9 +134,9 @@ void CheckAnswer(const std::string &answer, size_t line, std::vector<Finding> &f
 }
 
 // The statement lines of an exercise joined into one key; empty when it has none.
-std::string StatementKey(const Exercise &exercise) {
+std::string StatementKey(const std::vector<std::string> &statement) {
     std::string key;
-    for (const std::string &line : exercise.statement) {
+    for (const std::string &line : statement) {
         key += line;
         key += '\n';
     }
@@ -142,57 +144,67 @@ std::string StatementKey(const Exercise &exercise) {
 }
 
 // The lines of an exercise: from its '#' line to the line before the next one.
-size_t LastLineOf(const ProblemFileReport &report, size_t layoutIndex) {
+size_t LastLineOf(const ProblemFileReport &report, const ExerciseLayout &layout) {
     const std::vector<ExerciseLayout> &layouts = report.layout.exercises;
-    return layoutIndex + 1 < layouts.size() ? layouts[layoutIndex + 1].startLine - 1
-                                            : report.lines.size();
+    const size_t next = static_cast<size_t>(&layout - layouts.data()) + 1;
+    return next < layouts.size() ? layouts[next].startLine - 1 : report.lines.size();
 }
 
 // The checks of the draws of an exercise; the answer that they check is the one drawn.
-// Returns whether no draw gives the exercise.
-bool CheckDrawnExercise(const ProblemFileReport &report, size_t layoutIndex,
-                        const Exercise &exercise, std::vector<Finding> &findings) {
-    const ExerciseLayout &layout = report.layout.exercises[layoutIndex];
-    std::vector<Finding> lines = CheckDrawLines(
-        report.lines, layout.startLine, LastLineOf(report, layoutIndex), exercise.draw.Draws());
+// Returns the exercise as a pupil meets it (its first draw when it draws its numbers), or
+// nothing when no draw gives it.
+std::optional<Exercise> CheckDrawnExercise(const ProblemFileReport &report,
+                                           const ExerciseLayout &layout, const Exercise &exercise,
+                                           std::vector<Finding> &findings) {
+    std::vector<Finding> lines = CheckDrawLines(report.lines, layout.startLine,
+                                                LastLineOf(report, layout), exercise.draw.Draws());
     findings.insert(findings.end(), lines.begin(), lines.end());
+    std::vector<Finding> names = CheckVariableNames(exercise.draw.variables);
+    findings.insert(findings.end(), names.begin(), names.end());
     if (!exercise.draw.Draws()) {
         CheckAnswer(exercise.expectedAnswer, layout.textLines.front(), findings);
-        return false;
+        return exercise;
     }
     DrawCheck check = CheckDraws(exercise, layout);
     findings.insert(findings.end(), check.findings.begin(), check.findings.end());
     if (check.firstDraw) {
         CheckAnswer(check.firstDraw->expectedAnswer, layout.textLines.front(), findings);
     }
-    return check.neverDrawn;
+    return check.neverDrawn ? std::nullopt : std::move(check.firstDraw);
 }
 
 // Returns the number of exercises that no draw gives.
 size_t CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findings) {
-    std::map<std::string, size_t> firstLineOfStatement;
-    size_t kept = 0;
-    size_t neverDrawn = 0;
-    for (size_t layoutIndex = 0; layoutIndex < report.layout.exercises.size(); ++layoutIndex) {
-        const ExerciseLayout &layout = report.layout.exercises[layoutIndex];
+    for (const ExerciseLayout &layout : report.layout.exercises) {
         if (layout.leftOut) {
             findings.push_back(At(FindingKind::NoAnswer, layout.startLine));
-            continue;
         }
-        if (kept >= report.exercises.size()) {
-            break;
-        }
-        const Exercise &exercise = report.exercises[kept++];
+    }
+    std::map<std::string, size_t> firstLineOfStatement;
+    size_t neverDrawn = 0;
+    for (const zolte::teaching::KeptExercise &kept : zolte::teaching::KeptExercises(report)) {
+        const ExerciseLayout &layout = *kept.layout;
+        const Exercise &exercise = *kept.exercise;
         if (exercise.theme.empty()) {
             findings.push_back(At(FindingKind::EmptyTheme, layout.startLine));
         }
-        neverDrawn += CheckDrawnExercise(report, layoutIndex, exercise, findings) ? 1 : 0;
-        const std::string statement = StatementKey(exercise);
-        if (statement.empty()) {
+        const std::optional<Exercise> shown =
+            CheckDrawnExercise(report, layout, exercise, findings);
+        neverDrawn += shown ? 0 : 1;
+        if (exercise.statement.empty()) {
             findings.push_back(At(FindingKind::NoStatement, layout.startLine));
             continue;
         }
-        const auto [first, isNew] = firstLineOfStatement.emplace(statement, layout.startLine);
+        // The lines that the pupil sees: those of a draw, whose numbers may be longer or
+        // shorter than their fields.
+        const int areaLines =
+            zolte::StatementAreaLineCount(shown ? shown->statement : exercise.statement);
+        if (NeedsScrolling(areaLines)) {
+            findings.push_back(WithNumber(At(FindingKind::NeedsScrolling, layout.startLine),
+                                          static_cast<uintmax_t>(areaLines)));
+        }
+        const auto [first, isNew] =
+            firstLineOfStatement.emplace(StatementKey(exercise.statement), layout.startLine);
         if (!isNew) {
             findings.push_back(
                 WithNumber(At(FindingKind::SameStatement, layout.startLine), first->second));
@@ -205,6 +217,10 @@ size_t CheckExercises(const ProblemFileReport &report, std::vector<Finding> &fin
 
 bool IsNote(FindingKind kind) {
     return kind == FindingKind::VariableRange;
+}
+
+bool NeedsScrolling(int areaLines) {
+    return areaLines > zolte::kStatementAreaLines;
 }
 
 bool IsError(FindingKind kind) {
@@ -234,4 +250,18 @@ std::vector<Finding> CheckProblemFile(const ProblemFileReport &report) {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.line < b.line; });
     return findings;
+}
+
+bool PlayerRefuses(const ProblemFileReport &report, const std::vector<Finding> &findings) {
+    return !report.valid || std::any_of(findings.begin(), findings.end(),
+                                        [](const Finding &f) { return IsError(f.kind); });
+}
+
+size_t PlayableExerciseCount(const ProblemFileReport &report,
+                             const std::vector<Finding> &findings) {
+    const auto neverDrawn = std::count_if(findings.begin(), findings.end(), [](const Finding &f) {
+        return f.kind == FindingKind::NeverDrawn;
+    });
+    return report.exercises.size() -
+           std::min(report.exercises.size(), static_cast<size_t>(neverDrawn));
 }

@@ -29,6 +29,7 @@ enum class FindingKind {
     NoStatement,
     UnshowableCharacters,
     SameStatement,
+    NeedsScrolling, // the statement takes more lines than the player's area shows at 100 %
     // The exercises whose numbers are drawn (DrawCheck.h).
     DrawLineUnread,
     ConditionWithoutVariable,
@@ -39,6 +40,8 @@ enum class FindingKind {
     StrayBrace,
     AnswerNotPlainNumber,
     NeverDrawn,
+    VariableNameRepeated,   // whatever its case, the name of a variable above
+    VariableNameIsFunction, // whatever its case, the name of a built-in function
     // Notes: what the teacher may like to know.
     VariableRange,
 };
@@ -47,7 +50,8 @@ struct Finding {
     FindingKind kind = FindingKind::CannotOpen;
     size_t line = 0;  // 0 for the whole file
     std::string text; // the expected answer, in Windows-1252
-    // A line's length, the line of the first exercise of a statement, or the file's size.
+    // A line's length, the line of the first exercise of a statement, the lines that a
+    // statement takes in the player's area, or the file's size.
     uintmax_t number = 0;
     std::vector<zolte::UnshowableCharacter> characters;
     std::vector<size_t> lines; // the lines of the bytes that are not UTF-8
@@ -64,7 +68,20 @@ bool IsError(FindingKind kind);
 // A note says what the teacher may like to know; it is neither an error nor a warning.
 bool IsNote(FindingKind kind);
 
+// Whether a statement that takes this many lines of the player's statement area needs the
+// pupil to scroll: the area shows zolte::kStatementAreaLines at 100 %.
+bool NeedsScrolling(int areaLines);
+
 // The findings in line order, those of the whole file first.
 std::vector<Finding> CheckProblemFile(const zolte::ProblemFileReport &report);
+
+// Whether the player refuses the file: the loader does, or the findings hold an error (such as
+// a file none of whose exercises any draw gives).
+bool PlayerRefuses(const zolte::ProblemFileReport &report, const std::vector<Finding> &findings);
+
+// The exercises that the player plays: those that the loader keeps, less those that no draw
+// gives.
+size_t PlayableExerciseCount(const zolte::ProblemFileReport &report,
+                             const std::vector<Finding> &findings);
 
 #endif

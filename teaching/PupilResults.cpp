@@ -1,21 +1,45 @@
 #include "PupilResults.h"
 
+#include "CountText.h"
 #include "PupilId.h"
 #include "ScoreFileDamage.h"
 #include "ScoreFileReadingText.h"
 #include "TerminalText.h"
 #include "Utf8Text.h"
 
+#include <unordered_map>
+
+namespace zolte::teaching {
 namespace {
 
-std::string DamagedLinesText(size_t count) {
-    return std::to_string(count) +
-           (count > 1 ? " lignes abîmées ignorées" : " ligne abîmée ignorée");
+std::string JournalShownName(const std::string &id) {
+    return EscapedUtf8(zolte::JournalFileName(id));
+}
+
+std::string JournalFailureText(const std::string &id) {
+    return JournalShownName(id) + " : impossible de lire le journal";
+}
+
+std::string DamagedLinesText(const std::string &id, size_t count) {
+    return JournalShownName(id) + " : " +
+           CountText(count, "ligne abîmée ignorée", "lignes abîmées ignorées");
+}
+
+std::string KeyPart(const std::string &utf8) {
+    return zolte::Utf8ToWindows1252(utf8).substr(0, zolte::kKeyWidth);
 }
 
 } // namespace
 
-PupilResults ReadPupilResults(const std::string &folder, const std::string &id) {
+RecordKey KeyOf(const zolte::ScoreRecord &record) {
+    return {record.exerciseFile, record.programName};
+}
+
+RecordKey KeyOf(const zolte::JournalEntry &entry) {
+    return {KeyPart(entry.problemFile), KeyPart(entry.program)};
+}
+
+PupilResults ReadPupilScoreFile(const std::string &folder, const std::string &id) {
     PupilResults pupil;
     pupil.id = id;
     pupil.shownId = EscapedUtf8(id);
@@ -31,45 +55,68 @@ PupilResults ReadPupilResults(const std::string &folder, const std::string &id) 
             pupil.scoreFileProblems.push_back(pupil.shownId + ".sco : fichier abîmé : " + damage);
         }
     }
-    const std::string journalName = EscapedUtf8(zolte::JournalFileName(id));
-    if (!zolte::ReadJournal(folder, id, pupil.journal)) {
-        pupil.journalProblems.push_back(journalName + " : impossible de lire le journal");
-    } else if (pupil.journal.damagedLines > 0) {
-        pupil.journalProblems.push_back(journalName + " : " +
-                                        DamagedLinesText(pupil.journal.damagedLines));
+    return pupil;
+}
+
+std::string JournalScanProblem(const std::string &id, bool read, const JournalScan &scan) {
+    if (!read) {
+        return JournalFailureText(id);
+    }
+    return scan.damagedLines > 0 ? DamagedLinesText(id, scan.damagedLines) : std::string();
+}
+
+PupilResults ReadPupilResults(const std::string &folder, const std::string &id) {
+    PupilResults pupil = ReadPupilScoreFile(folder, id);
+    // The journal is read once, and each entry's names are turned into a key once for each
+    // pair of names met: a pupil's journal repeats a few problem files many times.
+    std::unordered_map<std::string, LastSeries *> byNames;
+    std::string names;
+    JournalScan scan;
+    const bool read = ScanJournal(
+        folder, id,
+        [&](JournalEntry &&entry) {
+            ++pupil.journalSeries;
+            names.assign(entry.problemFile).append(1, '\0').append(entry.program);
+            LastSeries *&last = byNames[names];
+            if (last == nullptr) {
+                last = &pupil.lastSeries[KeyOf(entry)];
+            }
+            last->score = entry.score;
+            last->dateTime = entry.dateTime;
+            pupil.newestSeriesDate = std::move(entry.dateTime);
+        },
+        scan);
+    if (!read) {
+        pupil.journalSeries = 0;
+        pupil.lastSeries.clear();
+        pupil.newestSeriesDate.clear();
+    }
+    if (std::string problem = JournalScanProblem(id, read, scan); !problem.empty()) {
+        pupil.journalProblems.push_back(std::move(problem));
     }
     return pupil;
 }
 
-bool EntryHasKey(const zolte::JournalEntry &entry, const std::string &exerciseFile,
-                 const std::string &programName) {
-    return zolte::Utf8ToWindows1252(entry.problemFile).substr(0, zolte::kKeyWidth) ==
-               exerciseFile &&
-           zolte::Utf8ToWindows1252(entry.program).substr(0, zolte::kKeyWidth) == programName;
+PupilJournal ReadPupilJournal(const std::string &folder, const std::string &id) {
+    PupilJournal journal;
+    zolte::JournalContents contents;
+    if (!zolte::ReadJournal(folder, id, contents)) {
+        journal.problems.push_back(JournalFailureText(id));
+        return journal;
+    }
+    if (contents.damagedLines > 0) {
+        journal.problems.push_back(DamagedLinesText(id, contents.damagedLines));
+    }
+    if (contents.olderEntriesLeftOut > 0) {
+        journal.problems.push_back(JournalShownName(id) + " : seules les " +
+                                   std::to_string(contents.entries.size()) +
+                                   " dernières séries sont montrées, " +
+                                   CountText(contents.olderEntriesLeftOut, "plus ancienne laissée",
+                                             "plus anciennes laissées") +
+                                   " de côté");
+    }
+    journal.entries = std::move(contents.entries);
+    return journal;
 }
 
-std::vector<ResultRow> ResultRows(const PupilResults &pupil) {
-    ResultRow names;
-    names.id = pupil.shownId;
-    names.name1 = ToTerminal(pupil.contents.header.name1);
-    names.name2 = ToTerminal(pupil.contents.header.name2);
-    if (pupil.contents.records.empty()) {
-        return {names};
-    }
-    std::vector<ResultRow> rows;
-    for (const zolte::ScoreRecord &record : pupil.contents.records) {
-        ResultRow row = names;
-        row.exerciseFile = ToTerminal(record.exerciseFile);
-        row.program = ToTerminal(record.programName);
-        row.series = record.runCount;
-        row.bestScore = record.bestScore;
-        for (const zolte::JournalEntry &entry : pupil.journal.entries) {
-            if (EntryHasKey(entry, record.exerciseFile, record.programName)) {
-                row.lastScore = entry.score;
-                row.lastDate = entry.dateTime;
-            }
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
+} // namespace zolte::teaching

@@ -1,14 +1,30 @@
-// What the teacher sees of a pupil's results: the score file, read whole, and the journal of
-// series, with what is wrong with either; and the results table's rows drawn from both.
+// What the teacher sees of a pupil's results: the score file, read whole, and what the journal
+// of series tells of each record, with what is wrong with either.
 #ifndef ZOLTE_TEACHING_PUPILRESULTS_H
 #define ZOLTE_TEACHING_PUPILRESULTS_H
 
 #include "ScoreFileContents.h"
 #include "SeriesJournal.h"
 
-#include <optional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace zolte::teaching {
+
+// The key of a record, which a journal entry counts in: the first 8 bytes of the problem file's
+// name and of the program's, in Windows-1252.
+using RecordKey = std::pair<std::string, std::string>;
+
+RecordKey KeyOf(const zolte::ScoreRecord &record);
+RecordKey KeyOf(const zolte::JournalEntry &entry);
+
+// The last series of a key in the journal.
+struct LastSeries {
+    int score = 0;
+    std::string dateTime;
+};
 
 struct PupilResults {
     std::string id;      // as the folder names it
@@ -16,31 +32,33 @@ struct PupilResults {
     bool scoreFileRead = false;
     zolte::ScoreFileContents contents;
     std::vector<std::string> scoreFileProblems; // in French
-    zolte::JournalContents journal;
+    // The journal, read to its end once: its series, the last of each key and the date of
+    // the newest.
+    size_t journalSeries = 0;
+    std::map<RecordKey, LastSeries> lastSeries;
+    std::string newestSeriesDate;             // empty without a series
     std::vector<std::string> journalProblems; // in French
 };
 
-// Reads the pupil's score file and journal in the folder (ending with '/').
+// Reads the pupil's score file alone: no journal series and no journal problems.
+PupilResults ReadPupilScoreFile(const std::string &folder, const std::string &id);
+
+// What is wrong with a journal after ScanJournal, in French; empty for a sound journal.
+std::string JournalScanProblem(const std::string &id, bool read, const JournalScan &scan);
+
+// Reads the pupil's score file and journal in the folder (ending with '/'); the journal is
+// read a piece at a time, whatever its size.
 PupilResults ReadPupilResults(const std::string &folder, const std::string &id);
 
-// One row of the table of results, in UTF-8: a record of the score file, with the last series
-// of its journal that has the record's key. A pupil without a record has one row with no file.
-struct ResultRow {
-    std::string id;
-    std::string name1;
-    std::string name2;
-    std::string exerciseFile; // the record's key: first 8 characters of the file name
-    std::string program;
-    std::optional<int> series;
-    std::optional<int> bestScore;
-    std::optional<int> lastScore;
-    std::string lastDate; // empty when the journal has no series of this key
+// A pupil's journal entries for the teacher: the newest ones (all of them but for a journal
+// of more than zolte::kMaxKeptJournalEntries series), and what is wrong with it.
+struct PupilJournal {
+    std::vector<zolte::JournalEntry> entries; // in file order
+    std::vector<std::string> problems;        // in French
 };
 
-std::vector<ResultRow> ResultRows(const PupilResults &pupil);
+PupilJournal ReadPupilJournal(const std::string &folder, const std::string &id);
 
-// Whether a journal entry counts in the record with this key (texts in Windows-1252).
-bool EntryHasKey(const zolte::JournalEntry &entry, const std::string &exerciseFile,
-                 const std::string &programName);
+} // namespace zolte::teaching
 
 #endif

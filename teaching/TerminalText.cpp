@@ -16,13 +16,13 @@ std::string EscapedBytes(std::string_view bytes) {
 
 } // namespace
 
-std::string ToTerminal(std::string_view windows1252) {
+std::string EscapedWindows1252(std::string_view windows1252) {
     std::string utf8;
     utf8.reserve(windows1252.size());
     for (const char c : windows1252) {
         const char32_t codePoint = zolte::Windows1252ToUnicode(static_cast<uint8_t>(c));
         utf8 += zolte::IsControlCodePoint(codePoint) ? EscapedByte(static_cast<uint8_t>(c))
-                                                     : CodePointToTerminal(codePoint);
+                                                     : CodePointUtf8(codePoint);
     }
     return utf8;
 }
@@ -31,7 +31,7 @@ std::string Windows1252ToUtf8(std::string_view windows1252) {
     std::string utf8;
     utf8.reserve(windows1252.size());
     for (const char c : windows1252) {
-        utf8 += CodePointToTerminal(zolte::Windows1252ToUnicode(static_cast<uint8_t>(c)));
+        utf8 += CodePointUtf8(zolte::Windows1252ToUnicode(static_cast<uint8_t>(c)));
     }
     return utf8;
 }
@@ -59,7 +59,7 @@ std::string EscapedByte(uint8_t byte) {
     return {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
-std::string CodePointToTerminal(char32_t c) {
+std::string CodePointUtf8(char32_t c) {
     std::string utf8;
     zolte::AppendUtf8(utf8, c);
     return utf8;
@@ -76,12 +76,13 @@ FileText ToFileText(std::string_view utf8) {
         }
         uint8_t byte = 0;
         if (!zolte::UnicodeToWindows1252(codePoint, byte)) {
-            return {false, {}, std::string(utf8.substr(pos, length))};
+            return {
+                .ok = false, .windows1252 = {}, .lacking = std::string(utf8.substr(pos, length))};
         }
         windows1252 += static_cast<char>(byte);
         pos += length;
     }
-    return {true, windows1252, {}};
+    return {.ok = true, .windows1252 = windows1252, .lacking = {}};
 }
 
 size_t TerminalWidth(std::string_view utf8) {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 // The UTF-8 form of Windows-1252 bytes, to show: control characters as \xNN.
-std::string ToTerminal(std::string_view windows1252);
+std::string EscapedWindows1252(std::string_view windows1252);
 
 // The UTF-8 form of Windows-1252 bytes, every character kept.
 std::string Windows1252ToUtf8(std::string_view windows1252);
@@ -22,7 +22,7 @@ std::string EscapedUtf8(std::string_view text);
 std::string EscapedByte(uint8_t byte);
 
 // The UTF-8 form of one code point.
-std::string CodePointToTerminal(char32_t codePoint);
+std::string CodePointUtf8(char32_t codePoint);
 
 struct FileText {
     bool ok = false;

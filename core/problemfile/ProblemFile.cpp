@@ -1,29 +1,12 @@
 #include "ProblemFile.h"
 
+#include "ProblemLineKind.h"
 #include "TextReading.h"
 
 #include <optional>
 
 namespace zolte {
 namespace {
-
-enum class LineKind { ExerciseStart, Blank, Comment, Content };
-
-// The kind of a line, by its first character.
-LineKind KindOf(const std::string &line) {
-    if (line.empty()) {
-        return LineKind::Blank;
-    }
-    switch (line.front()) {
-    case '#':
-        return LineKind::ExerciseStart;
-    case '\'':
-    case ';':
-        return LineKind::Comment;
-    default:
-        return LineKind::Content;
-    }
-}
 
 // An exercise being read: whether its expected answer has come yet.
 struct ExerciseInProgress {
@@ -42,9 +25,8 @@ void AddContentLine(ExerciseInProgress &building, const std::string &line) {
     }
 }
 
-// A ";=" or ";?" line that reads as a variable or a condition counts for the exercise being
-// built; any other comment line is skipped.
-void AddCommentLine(ExerciseInProgress &building, const std::string &line, size_t lineNumber) {
+// A variable or a condition line counts for the exercise being built.
+void AddDrawLine(ExerciseInProgress &building, const std::string &line, size_t lineNumber) {
     if (std::optional<DrawVariable> variable = ReadVariableLine(line, lineNumber)) {
         building.exercise.draw.variables.push_back(std::move(*variable));
     } else if (std::optional<DrawCondition> condition = ReadConditionLine(line, lineNumber)) {
@@ -79,8 +61,8 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         const size_t lineNumber = i + 1;
-        switch (KindOf(line)) {
-        case LineKind::ExerciseStart:
+        switch (ProblemLineKindOf(line)) {
+        case ProblemLineKind::ExerciseStart:
             AppendExercise(building, set, found);
             // A file past the most exercises is refused: reading on would only take memory.
             if (set.size() > kMaxExercises) {
@@ -90,7 +72,7 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
             building = ExerciseInProgress{Exercise{line.substr(1), {}}};
             found.exercises.push_back({lineNumber, {}, false});
             break;
-        case LineKind::Content:
+        case ProblemLineKind::Content:
             if (!building) {
                 found.contentBeforeFirstExercise = lineNumber;
                 return false;
@@ -98,12 +80,14 @@ bool ParseProblemLines(const std::vector<std::string> &lines, ExerciseSet &set,
             AddContentLine(*building, line);
             found.exercises.back().textLines.push_back(lineNumber);
             break;
-        case LineKind::Comment:
+        case ProblemLineKind::Variable:
+        case ProblemLineKind::Condition:
             if (building) {
-                AddCommentLine(*building, line, lineNumber);
+                AddDrawLine(*building, line, lineNumber);
             }
             break;
-        case LineKind::Blank:
+        case ProblemLineKind::Blank:
+        case ProblemLineKind::Comment:
             break;
         }
     }

@@ -9,12 +9,17 @@
 #include "ProblemFileLayout.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zolte {
 
 // The most exercises that a set may hold: its counts and indexes are 16-bit.
 inline constexpr size_t kMaxExercises = 32767;
+
+// What the player says of a file that it refuses, in Windows-1252.
+inline constexpr std::string_view kRefusedProblemFileText = "Fichier de donn\xE9"
+                                                            "es absent ou non valide.";
 
 // The exercises of converted lines, in file order; false when the lines are not a valid problem
 // file: a content line stands before the first '#' line, no exercise with an expected answer is

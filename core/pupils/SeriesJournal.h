@@ -8,6 +8,7 @@
 #include "ScoreFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,15 +31,25 @@ struct JournalEntry {
 
 struct JournalContents {
     bool exists = false;
-    std::vector<JournalEntry> entries; // in file order
+    std::vector<JournalEntry> entries; // in file order: the newest kMaxKeptJournalEntries
     size_t damagedLines = 0;           // lines that are no entry, skipped
+    size_t olderEntriesLeftOut = 0;    // entries before the kept ones, read but not kept
+};
+
+// What a reading of a journal met besides its entries.
+struct JournalScan {
+    bool exists = false;
+    size_t damagedLines = 0;
 };
 
 inline constexpr char kJournalSeparator = ';';
 
-// A journal is read whole only up to this size (some 200 000 series), so that no file can
-// take a reader's memory.
-inline constexpr off_t kMaxJournalSize = off_t{16} << 20;
+// The entries that ReadJournal keeps, the newest, so that no journal can take a reader's memory
+// (some 16 Mio of lines); a journal of any size is read to its end.
+inline constexpr size_t kMaxKeptJournalEntries = 200000;
+
+// A line longer than this is damaged: an entry's fields take far less.
+inline constexpr size_t kMaxJournalLineSize = 64 * 1024;
 
 // The file of pupil `id` (first 8 bytes, as for the score file).
 std::string JournalFileName(const std::string &id);
@@ -62,9 +73,15 @@ std::string JournalNameText(std::string_view name);
 IoResult AppendToJournal(const std::string &dataFolder, const std::string &id,
                          const JournalEntry &entry);
 
-// Reads the journal of `id` under a shared lock. A missing journal is no error: it has no
-// entries. False, with empty contents, when it cannot be read or is larger than
-// kMaxJournalSize.
+// Reads the journal of `id` a window of 16 Mio at a time, each under a shared lock held while
+// its bytes are read, and gives each entry to onEntry in file order: memory stays bounded
+// whatever the journal's size, and onEntry runs with no lock held. A missing journal is no
+// error: it has no entries. False when it cannot be read.
+bool ScanJournal(const std::string &dataFolder, const std::string &id,
+                 const std::function<void(JournalEntry &&)> &onEntry, JournalScan &scan);
+
+// Reads the journal of `id` as ScanJournal does, keeping its newest kMaxKeptJournalEntries
+// entries. False, with empty contents, when it cannot be read.
 bool ReadJournal(const std::string &dataFolder, const std::string &id, JournalContents &contents);
 
 } // namespace zolte

@@ -15,8 +15,6 @@ namespace {
 constexpr const char *kThemeLabel = "Th\xE8me : ";
 constexpr const char *kPositionLabel = "Enonc\xE9 : ";
 constexpr const char *kPositionOf = " sur ";
-constexpr const char *kBadProblemFile = "Fichier de donn\xE9"
-                                        "es absent ou non valide.";
 constexpr const char *kAnswerMissing = "Il faut donner une r\xE9ponse !";
 constexpr const char *kRightAnswer = "Bonne r\xE9ponse.";
 constexpr const char *kWrongAnswer = "Ce n'est pas la r\xE9ponse attendue !";
@@ -41,7 +39,7 @@ std::string NormalisedAnswer(const std::string &answer) {
 // the system in UTF-8; the messages hold Windows-1252.
 std::string RefusedFileMessage(const std::string &fileName) {
     const std::string name = IsMultiByteUtf8(fileName) ? Utf8ToWindows1252(fileName) : fileName;
-    return std::string(kBadProblemFile) + '\r' + name;
+    return std::string(kRefusedProblemFileText) + '\r' + name;
 }
 
 std::string EndOfSeriesMessage(int16_t score) {

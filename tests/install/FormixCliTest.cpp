@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace fs = std::filesystem;
 
@@ -165,6 +166,27 @@ TEST(FormixCliHelpTest, HelpInFrench) {
         EXPECT_NE(result.out.find("--decimales N"), std::string::npos);
         EXPECT_NE(result.out.find("--radians"), std::string::npos);
     }
+}
+
+// Every example of the help, `formix "LINE"  écrit RESULT` or `(LINE= écrit RESULT)`, is what
+// formix answers: the help cannot drift from the program.
+TEST(FormixCliHelpTest, ExamplesAreWhatFormixWrites) {
+    const ProcessResult help = RunProcess(ProcessRequest{{kCalculator.string(), "--help"}});
+    ASSERT_EQ(help.status, 0);
+    const std::regex example(R"re(formix "([^"]+)"\s+écrit (\S+)|\((\S+=) écrit ([^)\s]+)\))re");
+    std::size_t examples = 0;
+    for (std::sregex_iterator it(help.out.begin(), help.out.end(), example), end; it != end; ++it) {
+        const std::smatch &match = *it;
+        const std::string line = match[1].matched ? match[1].str() : match[3].str();
+        const std::string written = match[1].matched ? match[2].str() : match[4].str();
+        SCOPED_TRACE(line + " -> " + written);
+        ++examples;
+        const ProcessRequest request{{kCalculator.string(), line}};
+        const ProcessResult result = RunProcess(request);
+        EXPECT_EQ(result.out, written + "\n") << Describe(request, result);
+        EXPECT_EQ(result.status, 0) << Describe(request, result);
+    }
+    EXPECT_NE(examples, 0u) << "the help shows no example:\n" << help.out;
 }
 
 } // namespace

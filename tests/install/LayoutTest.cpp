@@ -143,6 +143,10 @@ std::vector<DynamicTag> ExpectedTags() {
     if (ZOLTE_MAITRE_INSTALLED) {
         tags.push_back({"TeacherWindowFindsLibraryBesideItself", "bin/zolte-maitre", "(RUNPATH)",
                         "$ORIGIN/../" LIBDIR});
+        // The formula library draws the numbers of problem files: the checks of the editor
+        // draw each exercise that draws, and its preview shows one draw.
+        tags.push_back({"TeacherWindowNeedsLibraryForDrawnNumbers", "bin/zolte-maitre", "(NEEDED)",
+                        "libformix.so.1"});
     }
     return tags;
 }
@@ -165,6 +169,50 @@ TEST_P(DynamicSectionTest, HoldsTag) {
 
 INSTANTIATE_TEST_SUITE_P(Installed, DynamicSectionTest, testing::ValuesIn(ExpectedTags()),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// A library that a program must not need: the teacher's window has no voice. One row a
+// library, so that each need is decided on its own (the formula library, which the window
+// once did without, is needed now for the drawn numbers: see ExpectedTags).
+struct UnneededLibrary {
+    const char *name;
+    const char *file;
+    const char *library; // a part of the library's name, as readelf -d shows it NEEDED
+};
+
+void PrintTo(const UnneededLibrary &row, std::ostream *out) {
+    *out << row.name;
+}
+
+std::vector<UnneededLibrary> UnneededLibraries() {
+    std::vector<UnneededLibrary> rows;
+    if (ZOLTE_MAITRE_INSTALLED) {
+        rows.push_back({"TeacherWindowNeedsNoVoice", "bin/zolte-maitre", "TextToSpeech"});
+    }
+    return rows;
+}
+
+class UnneededLibraryTest : public testing::TestWithParam<UnneededLibrary> {};
+
+TEST_P(UnneededLibraryTest, IsNotNeeded) {
+    const UnneededLibrary &row = GetParam();
+    const ProcessRequest request{{"readelf", "-d", (kRoot / row.file).string()}};
+    const ProcessResult result = RunProcess(request);
+    ASSERT_EQ(result.status, 0) << Describe(request, result);
+    size_t needed = 0;
+    std::istringstream lines(result.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("(NEEDED)") != std::string::npos) {
+            ++needed;
+            EXPECT_EQ(line.find(row.library), std::string::npos) << line;
+        }
+    }
+    // The program needs libraries: the lines read were the dynamic section's.
+    EXPECT_GT(needed, 0u) << Describe(request, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, UnneededLibraryTest, testing::ValuesIn(UnneededLibraries()),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnneededLibraryTest);
 
 struct Validation {
     const char *name;

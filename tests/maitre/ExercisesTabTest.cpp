@@ -1,12 +1,13 @@
 // The problem files' tab on real files: the live findings, the preview of the exercise under
 // the caret, and saving in the file's own encoding, atomically, with its ".bak".
 #include "ExercisesTab.h"
+#include "FolderNames.h"
 #include "ProblemFileHighlighter.h"
 #include "TeacherWindowFixture.h"
 #include "Utf16Bytes.h"
 
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,17 +28,31 @@ const std::string kCodePage850File =
     "#Partages\r\n12\r\nOn partage 24 billes en deux tas \x82gaux.\r\n"
     "#Courses\r\n3,5\r\nUn kilo co\x96te 3,5 \x80.\r\n";
 
-QStringList Findings(const TeacherWindow &window) {
+using ExercisesTabTest = TeacherWindowTest;
+
+// Waits for the checks that follow a pause in typing.
+void WaitForChecks(const TeacherWindow &window) {
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Exercises().CheckPending(); }, 5000));
+}
+
+// The findings as the list shows them, without waiting for a check.
+QStringList ShownFindings(const TeacherWindow &window) {
+    const QAbstractItemModel &model = *FindControl<QListView>(window, "findingsList")->model();
     QStringList texts;
-    const auto *list = Find<QListWidget>(window, "findingsList");
-    for (int i = 0; i < list->count(); ++i) {
-        texts << list->item(i)->text();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        texts << model.index(row, 0).data().toString();
     }
     return texts;
 }
 
+// The findings once the checks have followed the last change.
+QStringList Findings(const TeacherWindow &window) {
+    WaitForChecks(window);
+    return ShownFindings(window);
+}
+
 QPlainTextEdit *Editor(const TeacherWindow &window) {
-    return Find<QPlainTextEdit>(window, "editor");
+    return FindControl<QPlainTextEdit>(window, "editor");
 }
 
 // Replaces the text of a line, from 1, as the teacher would by selecting it and typing.
@@ -76,7 +91,7 @@ std::vector<Kind> ColouredKinds(const QPlainTextEdit &editor) {
     return kinds;
 }
 
-TEST_F(TeacherWindowTest, ColoursThemeAnswerAndCommentLines) {
+TEST_F(ExercisesTabTest, ColoursThemeAnswerAndCommentLines) {
     TeacherWindow &window = Open();
     Editor(window)->setPlainText(QStringLiteral(
         "' En-tête\n#Partages\n; avant la réponse\n\n12\nEnoncé\n#Vide\n#Courses\n3,5\nTexte"));
@@ -86,7 +101,7 @@ TEST_F(TeacherWindowTest, ColoursThemeAnswerAndCommentLines) {
                            Kind::Text, Kind::Theme, Kind::Theme, Kind::Answer, Kind::Text}));
 }
 
-TEST_F(TeacherWindowTest, FindingAppearsAndGoesAsTheTeacherTypes) {
+TEST_F(ExercisesTabTest, FindingAppearsAndGoesAsTheTeacherTypes) {
     TeacherWindow &window = Open();
     folder_.Write("exo.dat", "#Partages\n12\nOn partage 24 billes.\n");
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
@@ -113,21 +128,51 @@ TEST_F(TeacherWindowTest, FindingAppearsAndGoesAsTheTeacherTypes) {
     EXPECT_TRUE(window.Exercises().IsModified());
 }
 
-TEST_F(TeacherWindowTest, ClickOnFindingGoesToItsLine) {
+// Typing restarts one timer: the text is checked once, after the pause, not at each key.
+TEST_F(ExercisesTabTest, ChecksWaitForAPauseInTyping) {
+    TeacherWindow &window = Open();
+    folder_.Write("exo.dat", "#Partages\n12\nOn partage 24 billes.\n");
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    ASSERT_FALSE(window.Exercises().CheckPending());
+    ReplaceLine(Editor(window), 2, QStringLiteral(" 12"));
+    EXPECT_TRUE(window.Exercises().CheckPending());
+    EXPECT_TRUE(ShownFindings(window).isEmpty());
+    const QStringList findings = Findings(window);
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings[0].startsWith(QStringLiteral(
+        "ligne 2 : avertissement : la réponse attendue «  12 » commence par des blancs")))
+        << findings[0].toStdString();
+}
+
+// The warning of a statement that the pupil will scroll is a finding too, at its '#' line.
+TEST_F(ExercisesTabTest, StatementThatNeedsScrollingIsAFinding) {
+    TeacherWindow &window = Open();
+    QString statement;
+    for (int i = 1; i <= 9; ++i) {
+        statement += QStringLiteral("Ligne %1.\n").arg(i);
+    }
+    Editor(window)->setPlainText(QStringLiteral("#Court\n1\nUne ligne.\n#Long\n2\n") + statement);
+    EXPECT_EQ(Findings(window),
+              QStringList{QStringLiteral(
+                  "ligne 4 : avertissement : l'énoncé prend environ 9 lignes à l'écran et la "
+                  "zone de l'énoncé en montre 7 à 100 % : l'élève devra le faire défiler")});
+}
+
+TEST_F(ExercisesTabTest, ClickOnFindingGoesToItsLine) {
     TeacherWindow &window = Open();
     Editor(window)->setPlainText(QStringLiteral("#A\n1\nEnoncé\n#B\n\n' fin\n#C\n2\nAutre\n"));
     const QStringList findings = Findings(window);
     ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
     EXPECT_EQ(findings[0], QStringLiteral("ligne 4 : avertissement : exercice sans réponse "
                                           "attendue : ZOLTE le laisse de côté"));
-    auto *list = Find<QListWidget>(window, "findingsList");
-    const QRect place = list->visualItemRect(list->item(0));
+    auto *list = FindControl<QListView>(window, "findingsList");
+    const QRect place = list->visualRect(list->model()->index(0, 0));
     window.show();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     EXPECT_EQ(Editor(window)->textCursor().blockNumber() + 1, 4);
 }
 
-TEST_F(TeacherWindowTest, PreviewShowsTheExerciseUnderTheCaret) {
+TEST_F(ExercisesTabTest, PreviewShowsTheExerciseUnderTheCaret) {
     TeacherWindow &window = Open();
     QString longStatement;
     for (int i = 1; i <= 12; ++i) {
@@ -135,41 +180,46 @@ TEST_F(TeacherWindowTest, PreviewShowsTheExerciseUnderTheCaret) {
     }
     Editor(window)->setPlainText(
         QStringLiteral("#Partages\n12\nOn partage 24 billes.\n#Long\n7\n") + longStatement);
+    WaitForChecks(window);
     window.Exercises().GoToLine(3);
-    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Partages"));
-    EXPECT_EQ(Find<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewTheme")->text(),
+              QStringLiteral("Thème : Partages"));
+    EXPECT_EQ(FindControl<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
               QStringLiteral("On partage 24 billes."));
-    EXPECT_EQ(Find<QLabel>(window, "previewAnswer")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewAnswer")->text(),
               QStringLiteral("Réponse attendue : 12"));
-    EXPECT_TRUE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+    EXPECT_TRUE(FindControl<QLabel>(window, "previewWarning")->text().isEmpty());
 
     window.Exercises().GoToLine(6);
-    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Long"));
-    EXPECT_EQ(Find<QLabel>(window, "previewPosition")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Long"));
+    EXPECT_EQ(FindControl<QLabel>(window, "previewPosition")->text(),
               QStringLiteral("Exercice 2 sur 2 du fichier"));
-    EXPECT_TRUE(
-        Find<QLabel>(window, "previewWarning")->text().contains(QStringLiteral("faire défiler")));
+    EXPECT_TRUE(FindControl<QLabel>(window, "previewWarning")
+                    ->text()
+                    .contains(QStringLiteral("faire défiler")));
 
     // A long line wraps: three area lines, which fit; four such lines, twelve, do not.
     Editor(window)->setPlainText(QStringLiteral("#Large\n1\n") + QString(120, QLatin1Char('M')));
+    WaitForChecks(window);
     window.Exercises().GoToLine(3);
-    EXPECT_TRUE(Find<QLabel>(window, "previewWarning")->text().isEmpty());
+    EXPECT_TRUE(FindControl<QLabel>(window, "previewWarning")->text().isEmpty());
     const QString wide = QString(120, QLatin1Char('M')) + QLatin1Char('\n');
     Editor(window)->setPlainText(QStringLiteral("#Large\n1\n") + wide + wide + wide + wide);
+    WaitForChecks(window);
     window.Exercises().GoToLine(3);
-    EXPECT_EQ(Find<QLabel>(window, "previewWarning")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewWarning")->text(),
               QStringLiteral("L'énoncé prend environ 12 lignes à l'écran et la zone de l'énoncé en "
                              "montre 7 à 100 % : l'élève devra le faire défiler."));
 }
 
-TEST_F(TeacherWindowTest, CodePage850FileStaysCodePage850WithItsBackup) {
+TEST_F(ExercisesTabTest, CodePage850FileStaysCodePage850WithItsBackup) {
     const std::string path = folder_.Write("exo.dat", kCodePage850File);
     TeacherWindow &window = Open();
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
     EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::CodePage850);
     EXPECT_TRUE(Editor(window)->toPlainText().contains(QStringLiteral("deux tas égaux.")));
     ReplaceLine(Editor(window), 2, QStringLiteral("12 billes"));
-    Find<QPushButton>(window, "saveButton")->click();
+    FindControl<QPushButton>(window, "saveButton")->click();
 
     EXPECT_TRUE(services_.questions.isEmpty());
     EXPECT_TRUE(services_.errors.isEmpty()) << services_.errors.join('\n').toStdString();
@@ -204,8 +254,8 @@ TEST_P(NotepadFileTest, KeepsItsEncoding) {
     TeacherWindow &window = Open();
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
     EXPECT_EQ(window.Exercises().Encoding(), row.encoding);
-    EXPECT_TRUE(Find<QLabel>(window, "fileLabel")->text().contains(row.shownEncoding))
-        << Find<QLabel>(window, "fileLabel")->text().toStdString();
+    EXPECT_TRUE(FindControl<QLabel>(window, "fileLabel")->text().contains(row.shownEncoding))
+        << FindControl<QLabel>(window, "fileLabel")->text().toStdString();
     EXPECT_TRUE(Editor(window)->toPlainText().contains(QStringLiteral("Léa achète")));
     ReplaceLine(Editor(window), 2, QStringLiteral("2,35 €"));
     EXPECT_TRUE(window.Exercises().Save());
@@ -264,9 +314,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, CharacterOutsideCodePage850,
                          testing::Values(Utf8Question{"Yes", true}, Utf8Question{"No", false}),
                          [](const auto &row) { return std::string(row.param.name); });
 
-TEST_F(TeacherWindowTest, NewFileIsSavedInUtf8) {
+TEST_F(ExercisesTabTest, NewFileIsSavedInUtf8) {
     TeacherWindow &window = Open();
-    Find<QPushButton>(window, "newButton")->click();
+    FindControl<QPushButton>(window, "newButton")->click();
     QTest::keyClicks(Editor(window), QStringLiteral("#Fractions"));
     QTest::keyClick(Editor(window), Qt::Key_Return);
     QTest::keyClicks(Editor(window), QStringLiteral("1/2"));
@@ -280,7 +330,7 @@ TEST_F(TeacherWindowTest, NewFileIsSavedInUtf8) {
     EXPECT_EQ(window.Exercises().FilePath(), Path("fractions.dat"));
 }
 
-TEST_F(TeacherWindowTest, FailedSaveLeavesTheOldFileWhole) {
+TEST_F(ExercisesTabTest, FailedSaveLeavesTheOldFileWhole) {
     const std::string path = folder_.Write("exo.dat", kCodePage850File);
     // The backup cannot take its place: the save stops before the file is touched.
     folder_.Write("exo.dat.bak/keep", "x");
@@ -292,13 +342,8 @@ TEST_F(TeacherWindowTest, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_TRUE(services_.errors[0].contains(QStringLiteral("le fichier reste tel qu'il était")));
     EXPECT_EQ(ReadBytes(path), kCodePage850File);
     // No file of the save is left beside it.
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder_.Path())) {
-        if (entry.path().filename() != "config") {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
+    std::vector<std::string> names = zolte::test::SortedNames(folder_.Path());
+    std::erase(names, "config");
     EXPECT_EQ(names, (std::vector<std::string>{"exo.dat", "exo.dat.bak"}));
     EXPECT_TRUE(window.Exercises().IsModified());
 }
@@ -443,6 +488,17 @@ TEST_F(TeacherWindowTest, ColoursTheLinesOfDrawnNumbers) {
     }
 }
 
+// A ";=" or ";?" line that reads as no variable or condition is a comment to the player, and
+// coloured as one; the fields after it stay text in an exercise without a variable.
+TEST_F(TeacherWindowTest, ColoursUnreadLinesOfDrawnNumbersAsComments) {
+    TeacherWindow &window = Open();
+    Editor(window)->setPlainText(QStringLiteral("#Essai\n;======\n;= 2a = 3\n;? a\n12\n{a}"));
+    EXPECT_EQ(ColouredKinds(*Editor(window)),
+              (std::vector<Kind>{Kind::Theme, Kind::Comment, Kind::Comment, Kind::Comment,
+                                 Kind::Answer, Kind::Text}));
+    EXPECT_FALSE(ColouredAsField(*Editor(window), 6, Kind::Text, 0, 3));
+}
+
 // The numbers of the sharing problem's preview: t images, n pupils, and the answer q.
 struct PreviewNumbers {
     int t = 0;
@@ -452,14 +508,15 @@ struct PreviewNumbers {
 
 PreviewNumbers NumbersOf(const TeacherWindow &window) {
     PreviewNumbers numbers;
-    const QString statement = Find<QPlainTextEdit>(window, "previewStatement")->toPlainText();
+    const QString statement =
+        FindControl<QPlainTextEdit>(window, "previewStatement")->toPlainText();
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("partage (\\d+) images entre\\nles (\\d+) élèves"))
             .match(statement);
     EXPECT_TRUE(match.hasMatch()) << statement.toStdString();
     numbers.t = match.captured(1).toInt();
     numbers.n = match.captured(2).toInt();
-    const QString answer = Find<QLabel>(window, "previewAnswer")->text();
+    const QString answer = FindControl<QLabel>(window, "previewAnswer")->text();
     numbers.q = QRegularExpression(QStringLiteral("^Réponse attendue : (\\d+) images$"))
                     .match(answer)
                     .captured(1)
@@ -471,8 +528,9 @@ TEST_F(TeacherWindowTest, PreviewShowsOneDrawAndDrawsAgain) {
     TeacherWindow &window = Open();
     window.show();
     Editor(window)->setPlainText(QString::fromUtf8(kDrawnSharing));
+    WaitForChecks(window);
     window.Exercises().GoToLine(7);
-    auto *again = Find<QPushButton>(window, "newDrawButton");
+    auto *again = FindControl<QPushButton>(window, "newDrawButton");
     EXPECT_TRUE(again->isEnabled());
     EXPECT_EQ(again->text().remove(QLatin1Char('&')), QStringLiteral("Nouveau tirage"));
     const PreviewNumbers first = NumbersOf(window);
@@ -500,16 +558,59 @@ TEST_F(TeacherWindowTest, PreviewShowsOneDrawAndDrawsAgain) {
     // An exercise that does not draw has nothing to draw again.
     window.Exercises().GoToLine(11);
     EXPECT_FALSE(again->isEnabled());
-    EXPECT_EQ(Find<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
+    EXPECT_EQ(FindControl<QPlainTextEdit>(window, "previewStatement")->toPlainText(),
               QStringLiteral("Un {mot} entre accolades."));
 }
+
+struct DrawKeyCase {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    friend void PrintTo(const DrawKeyCase &row, std::ostream *os) { *os << row.name; }
+};
+
+class DrawKeyTest : public TeacherWindowTest, public testing::WithParamInterface<DrawKeyCase> {};
+
+// On the problem files' tab the key draws again; the folder's "Actualiser" keeps F5 on the
+// folder's tabs only, so that the two never share it.
+TEST_P(DrawKeyTest, DrawsAgainOnTheExercisesTab) {
+    TeacherWindow &window = Open();
+    auto *refresh = FindControl<QPushButton>(window, "refreshButton");
+    EXPECT_EQ(refresh->shortcut(), QKeySequence(QKeySequence::Refresh));
+    window.Tabs().setCurrentWidget(&window.Exercises());
+    EXPECT_TRUE(refresh->shortcut().isEmpty());
+    Editor(window)->setPlainText(QString::fromUtf8(kDrawnSharing));
+    WaitForChecks(window);
+    window.Exercises().GoToLine(7);
+    const PreviewNumbers first = NumbersOf(window);
+    std::set<std::pair<int, int>> draws{{first.t, first.n}};
+    auto *again = FindControl<QPushButton>(window, "newDrawButton");
+    for (int press = 0; press < 10; ++press) {
+        QTest::keyClick(Editor(window), GetParam().key, GetParam().modifiers);
+        // A button's own key presses it for a moment, and it clicks as it comes up.
+        EXPECT_TRUE(QTest::qWaitFor([again] { return !again->isDown(); }, 5000));
+        const PreviewNumbers drawn = NumbersOf(window);
+        EXPECT_EQ(drawn.t, drawn.n * drawn.q);
+        draws.insert({drawn.t, drawn.n});
+    }
+    EXPECT_GT(draws.size(), 1u);
+    window.Tabs().setCurrentIndex(0);
+    EXPECT_EQ(refresh->shortcut(), QKeySequence(QKeySequence::Refresh));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DrawKeyTest,
+                         testing::Values(DrawKeyCase{"F5", Qt::Key_F5, Qt::NoModifier},
+                                         DrawKeyCase{"AltT", Qt::Key_T, Qt::AltModifier}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(TeacherWindowTest, PreviewSaysWhenNoDrawGivesTheExercise) {
     TeacherWindow &window = Open();
     Editor(window)->setPlainText(QStringLiteral("#Jamais\n;= a = 2\n;? a > 2\n{a}\nTexte\n"));
+    WaitForChecks(window);
     window.Exercises().GoToLine(4);
-    EXPECT_EQ(Find<QLabel>(window, "previewTheme")->text(), QStringLiteral("Thème : Jamais"));
-    EXPECT_EQ(Find<QLabel>(window, "previewAnswer")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "previewTheme")->text(),
+              QStringLiteral("Thème : Jamais"));
+    EXPECT_EQ(FindControl<QLabel>(window, "previewAnswer")->text(),
               QStringLiteral("Aucun tirage ne donne cet exercice : ZOLTE le laisse de côté."));
 }
 
@@ -526,7 +627,7 @@ TEST_F(TeacherWindowTest, FindingsOfTheDrawAppearAsTheTeacherTypes) {
     EXPECT_TRUE(Findings(window).contains(
         QStringLiteral("fichier : erreur : aucun exercice avec une réponse attendue")))
         << Findings(window).join('\n').toStdString();
-    EXPECT_EQ(Find<QLabel>(window, "summaryLabel")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "summaryLabel")->text(),
               QStringLiteral("ZOLTE refuse ce fichier (« Fichier de données absent ou non "
                              "valide. »)."));
 }

@@ -1,46 +1,56 @@
 // The pupils' tab on a folder of real files: the list, a pupil created from the form, and a
 // class list imported after its preview, line by line.
 #include "PupilsTab.h"
+#include "FolderNames.h"
+#include "ScoreFile.h"
 #include "ScoreFileContents.h"
+#include "SeriesJournal.h"
 #include "TeacherWindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
-
-#include <filesystem>
 
 namespace {
 
-std::vector<std::string> FilesOf(const std::string &folder) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using PupilsTabTest = TeacherWindowTest;
+using zolte::test::SortedFileNames;
 
-QStringList Column(const QTableWidget &table, int column) {
+// The texts of a column of a table as shown, in the order shown.
+QStringList Column(const QTableView &table, int column) {
+    const QAbstractItemModel &model = *table.model();
     QStringList texts;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        texts << table.item(row, column)->text();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        texts << model.index(row, column).data().toString();
     }
     return texts;
 }
 
-TEST_F(TeacherWindowTest, CreatedPupilHasItsFileAndRow) {
-    TeacherWindow &window = Open();
-    QTest::keyClicks(Find<QLineEdit>(window, "idEdit"), QStringLiteral("lea"));
-    Find<QLineEdit>(window, "name1Edit")->setText(QStringLiteral("Léa"));
-    QTest::keyClicks(Find<QLineEdit>(window, "name2Edit"), QStringLiteral("Moreau"));
-    Find<QPushButton>(window, "createButton")->click();
+// The rows of a table as shown, cells apart by '|'.
+QStringList Rows(const QTableView &table) {
+    const QAbstractItemModel &model = *table.model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            cells << model.index(row, column).data().toString();
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
 
-    EXPECT_EQ(Find<QLabel>(window, "messageLabel")->text(),
+TEST_F(PupilsTabTest, CreatedPupilHasItsFileAndRow) {
+    TeacherWindow &window = Open();
+    QTest::keyClicks(FindControl<QLineEdit>(window, "idEdit"), QStringLiteral("lea"));
+    FindControl<QLineEdit>(window, "name1Edit")->setText(QStringLiteral("Léa"));
+    QTest::keyClicks(FindControl<QLineEdit>(window, "name2Edit"), QStringLiteral("Moreau"));
+    FindControl<QPushButton>(window, "createButton")->click();
+    WaitForFolder(window);
+
+    EXPECT_EQ(FindControl<QLabel>(window, "messageLabel")->text(),
               QStringLiteral("Élève créé : ") + Path("lea.sco"));
     zolte::ScoreFileContents contents;
     ASSERT_EQ(zolte::ReadScoreFileContents(folder_.Path(), "lea.sco", contents),
@@ -48,22 +58,23 @@ TEST_F(TeacherWindowTest, CreatedPupilHasItsFileAndRow) {
     EXPECT_EQ(contents.header.name1, "L\xE9"
                                      "a");
     EXPECT_EQ(contents.header.name2, "Moreau");
-    const auto *table = Find<QTableWidget>(window, "pupilsTable");
+    const auto *table = FindControl<QTableView>(window, "pupilsTable");
     EXPECT_EQ(Column(*table, 0), QStringList{QStringLiteral("lea")});
     EXPECT_EQ(Column(*table, 1), QStringList{QStringLiteral("Léa")});
-    EXPECT_TRUE(Find<QLineEdit>(window, "idEdit")->text().isEmpty());
+    EXPECT_TRUE(FindControl<QLineEdit>(window, "idEdit")->text().isEmpty());
 }
 
-TEST_F(TeacherWindowTest, RefusedPupilWritesNothingAndSaysWhy) {
+TEST_F(PupilsTabTest, RefusedPupilWritesNothingAndSaysWhy) {
     TeacherWindow &window = Open();
-    Find<QLineEdit>(window, "idEdit")->setText(QStringLiteral("trop-long-id"));
-    Find<QLineEdit>(window, "name1Edit")->setText(QStringLiteral("Luc"));
-    QTest::keyClick(Find<QLineEdit>(window, "name1Edit"), Qt::Key_Return);
-    EXPECT_TRUE(
-        Find<QLabel>(window, "messageLabel")->text().startsWith(QStringLiteral("Élève refusé : ")))
-        << Find<QLabel>(window, "messageLabel")->text().toStdString();
-    EXPECT_TRUE(FilesOf(folder_.Path()).empty());
-    EXPECT_EQ(Find<QLineEdit>(window, "idEdit")->text(), QStringLiteral("trop-long-id"));
+    FindControl<QLineEdit>(window, "idEdit")->setText(QStringLiteral("trop-long-id"));
+    FindControl<QLineEdit>(window, "name1Edit")->setText(QStringLiteral("Luc"));
+    QTest::keyClick(FindControl<QLineEdit>(window, "name1Edit"), Qt::Key_Return);
+    EXPECT_TRUE(FindControl<QLabel>(window, "messageLabel")
+                    ->text()
+                    .startsWith(QStringLiteral("Élève refusé : ")))
+        << FindControl<QLabel>(window, "messageLabel")->text().toStdString();
+    EXPECT_TRUE(SortedFileNames(folder_.Path()).empty());
+    EXPECT_EQ(FindControl<QLineEdit>(window, "idEdit")->text(), QStringLiteral("trop-long-id"));
 }
 
 const std::string kClassList = "identifiant;nom1;nom2\n"
@@ -74,14 +85,14 @@ const std::string kClassList = "identifiant;nom1;nom2\n"
                                "marie;Marie;Durand\n"
                                "seul\n";
 
-TEST_F(TeacherWindowTest, ImportShowsEachLineBeforeWritingThenCreates) {
+TEST_F(PupilsTabTest, ImportShowsEachLineBeforeWritingThenCreates) {
     folder_.Write("classe/cm2.csv", kClassList);
     folder_.Write("lea.sco", std::string(53, '\0'));
     TeacherWindow &window = Open();
     services_.chosenFile = Path("classe/cm2.csv");
-    Find<QPushButton>(window, "importButton")->click();
+    FindControl<QPushButton>(window, "importButton")->click();
 
-    const auto *preview = Find<QTableWidget>(window, "importPreview");
+    const auto *preview = FindControl<QTableView>(window, "importPreview");
     EXPECT_EQ(Column(*preview, 0), (QStringList{"2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(Column(*preview, 1), (QStringList{"marie", "a/b", "", "lea", "marie", ""}));
     const QStringList results = Column(*preview, 4);
@@ -93,26 +104,52 @@ TEST_F(TeacherWindowTest, ImportShowsEachLineBeforeWritingThenCreates) {
     EXPECT_TRUE(results[3].contains(QStringLiteral("existe déjà")));
     EXPECT_TRUE(results[4].contains(QStringLiteral("existe déjà")));
     EXPECT_EQ(
-        Find<QLabel>(window, "importSummary")->text(),
+        FindControl<QLabel>(window, "importSummary")->text(),
         QStringLiteral("cm2.csv : 1 élève à créer, 5 lignes refusées. Rien n'est encore écrit."));
-    EXPECT_EQ(FilesOf(folder_.Path()), std::vector<std::string>{"lea.sco"});
+    EXPECT_EQ(SortedFileNames(folder_.Path()), std::vector<std::string>{"lea.sco"});
 
-    Find<QPushButton>(window, "confirmImportButton")->click();
-    EXPECT_EQ(FilesOf(folder_.Path()), (std::vector<std::string>{"lea.sco", "marie.sco"}));
-    EXPECT_EQ(Find<QLabel>(window, "importSummary")->text(),
+    FindControl<QPushButton>(window, "confirmImportButton")->click();
+    WaitForFolder(window);
+    EXPECT_EQ(SortedFileNames(folder_.Path()), (std::vector<std::string>{"lea.sco", "marie.sco"}));
+    EXPECT_EQ(FindControl<QLabel>(window, "importSummary")->text(),
               QStringLiteral("1 élève créé, 5 lignes refusées."));
     EXPECT_EQ(Column(*preview, 4)[0], QStringLiteral("créé"));
-    EXPECT_EQ(Column(*Find<QTableWidget>(window, "pupilsTable"), 0), (QStringList{"lea", "marie"}));
-    EXPECT_FALSE(Find<QPushButton>(window, "confirmImportButton")->isEnabled());
+    EXPECT_EQ(Column(*FindControl<QTableView>(window, "pupilsTable"), 0),
+              (QStringList{"lea", "marie"}));
+    EXPECT_FALSE(FindControl<QPushButton>(window, "confirmImportButton")->isEnabled());
 }
 
-TEST_F(TeacherWindowTest, CancelledImportWritesNothing) {
+TEST_F(PupilsTabTest, CancelledImportWritesNothing) {
     folder_.Write("cm2.csv", kClassList);
     TeacherWindow &window = Open();
     window.Pupils().PreviewImport(Path("cm2.csv"));
-    Find<QPushButton>(window, "cancelImportButton")->click();
-    EXPECT_EQ(FilesOf(folder_.Path()), std::vector<std::string>{"cm2.csv"});
-    EXPECT_EQ(Find<QTableWidget>(window, "importPreview")->rowCount(), 0);
+    FindControl<QPushButton>(window, "cancelImportButton")->click();
+    EXPECT_EQ(SortedFileNames(folder_.Path()), std::vector<std::string>{"cm2.csv"});
+    EXPECT_EQ(FindControl<QTableView>(window, "importPreview")->model()->rowCount(), 0);
+}
+
+// Each column shows what the folder holds: the series that the score file counts over every
+// record, and the newest series of the journal, whose line is the last.
+TEST_F(PupilsTabTest, ColumnsShowTheSeriesAndTheNewestSeries) {
+    std::string header(53, '\0');
+    header.replace(0, 6, "\x05Marie");
+    header.replace(21, 7,
+                   "\x06"
+                   "Dupont");
+    folder_.Write("marie.sco", header);
+    folder_.Write("luc.sco", std::string("\x03Luc", 4) + std::string(49, '\0'));
+    const zolte::ScoreFiles scoreFiles(folder_.Path(), "zolte");
+    for (const char *file : {"exocalc.dat", "exocalc.dat", "fractions.dat"}) {
+        ASSERT_TRUE(scoreFiles.RecordSeriesScore("marie", file, 50).ok);
+    }
+    for (const char *date : {"2024-06-03T09:15:00+02:00", "2024-06-05T17:40:00+02:00"}) {
+        ASSERT_TRUE(zolte::AppendToJournal(folder_.Path(), "marie",
+                                           {date, "exocalc.dat", "zolte", 50, 10, 5, 0, 0, 60})
+                        .ok);
+    }
+    TeacherWindow &window = Open();
+    EXPECT_EQ(Rows(*FindControl<QTableView>(window, "pupilsTable")),
+              (QStringList{"luc|Luc||0|", "marie|Marie|Dupont|3|2024-06-05 17:40"}));
 }
 
 } // namespace

@@ -17,7 +17,13 @@ namespace {
 
 using zolte::test::ReadBytes;
 
-class ResultsWindowTest : public TeacherWindowTest {
+// Waits until the chart shows the pupil asked for last, whose journal is read off the window's
+// thread.
+void WaitForChart(const TeacherWindow &window) {
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Results().IsReadingJournal(); }, 20000));
+}
+
+class ResultsTabTest : public TeacherWindowTest {
   protected:
     void SetUp() override {
         WritePupil("marie", "\x05Marie",
@@ -53,7 +59,7 @@ class ResultsWindowTest : public TeacherWindowTest {
 
     // The table as shown, one line a row, cells apart by '|'.
     static QStringList Shown(const TeacherWindow &window) {
-        const QAbstractItemModel *model = Find<QTableView>(window, "resultsTable")->model();
+        const QAbstractItemModel *model = FindControl<QTableView>(window, "resultsTable")->model();
         QStringList rows;
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
@@ -66,23 +72,29 @@ class ResultsWindowTest : public TeacherWindowTest {
     }
 };
 
-TEST_F(ResultsWindowTest, TableOfPupilsAndFilesSortedAndFiltered) {
+TEST_F(ResultsTabTest, TableOfPupilsAndFilesSortedAndFiltered) {
     TeacherWindow &window = Open();
     EXPECT_EQ(Shown(window),
-              (QStringList{"luc|Luc Léger||||||",
-                           "marie|Marie Dupont|exocalc.|zolte|2|80|80|2024-06-04 09:15",
-                           "marie|Marie Dupont|fraction|zolte|1|100|100|2024-06-05 09:15"}));
-    auto *table = Find<QTableView>(window, "resultsTable");
-    table->sortByColumn(5, Qt::DescendingOrder);
-    EXPECT_TRUE(Shown(window).front().contains(QStringLiteral("fraction")));
-    Find<QLineEdit>(window, "filterEdit")->setText(QStringLiteral("EXOCALC"));
+              (QStringList{"luc|Luc|Léger||||||",
+                           "marie|Marie|Dupont|exocalc.|zolte|2|80|80|2024-06-04 09:15",
+                           "marie|Marie|Dupont|fraction|zolte|1|100|100|2024-06-05 09:15"}));
+    auto *table = FindControl<QTableView>(window, "resultsTable");
+    // A pupil without a result comes last in either order.
+    table->sortByColumn(6, Qt::AscendingOrder);
+    EXPECT_TRUE(Shown(window).front().contains(QStringLiteral("exocalc.")));
+    EXPECT_TRUE(Shown(window).back().startsWith(QStringLiteral("luc|")));
+    table->sortByColumn(6, Qt::DescendingOrder);
+    EXPECT_TRUE(Shown(window).back().startsWith(QStringLiteral("luc|")));
+    EXPECT_TRUE(Shown(window).front().contains(QStringLiteral("fraction")))
+        << Shown(window).join(QLatin1Char('\n')).toStdString();
+    FindControl<QLineEdit>(window, "filterEdit")->setText(QStringLiteral("EXOCALC"));
     EXPECT_EQ(Shown(window),
-              QStringList{"marie|Marie Dupont|exocalc.|zolte|2|80|80|2024-06-04 09:15"});
+              QStringList{"marie|Marie|Dupont|exocalc.|zolte|2|80|80|2024-06-04 09:15"});
 }
 
-TEST_F(ResultsWindowTest, CsvHasTheToolsColumnsAndTheJournals) {
+TEST_F(ResultsTabTest, CsvHasTheToolsColumnsAndTheJournals) {
     TeacherWindow &window = Open();
-    Find<QLineEdit>(window, "filterEdit")->setText(QStringLiteral("marie"));
+    FindControl<QLineEdit>(window, "filterEdit")->setText(QStringLiteral("marie"));
     services_.chosenFile = Path("export.csv");
     window.Results().ChooseAndExport();
     EXPECT_TRUE(services_.errors.isEmpty());
@@ -93,11 +105,12 @@ TEST_F(ResultsWindowTest, CsvHasTheToolsColumnsAndTheJournals) {
               "marie;Marie;Dupont;fraction;zolte;1;100;100;2024-06-05T09:15:00+02:00\n");
 }
 
-TEST_F(ResultsWindowTest, ChartHasOneLinePerFileWithItsPointsAndTooltips) {
+TEST_F(ResultsTabTest, ChartHasOneLinePerFileWithItsPointsAndTooltips) {
     TeacherWindow &window = Open();
-    auto *table = Find<QTableView>(window, "resultsTable");
+    auto *table = FindControl<QTableView>(window, "resultsTable");
     table->setCurrentIndex(table->model()->index(1, 0));
-    const auto *chart = Find<ProgressChart>(window, "chart");
+    WaitForChart(window);
+    const auto *chart = FindControl<ProgressChart>(window, "chart");
     EXPECT_EQ(chart->chart()->title(), QStringLiteral("Progression de Marie Dupont (marie)"));
     const QList<QLineSeries *> lines = chart->Lines();
     ASSERT_EQ(lines.size(), 2);
@@ -119,18 +132,20 @@ TEST_F(ResultsWindowTest, ChartHasOneLinePerFileWithItsPointsAndTooltips) {
     EXPECT_EQ(chart->toolTip(), expected);
 
     table->setCurrentIndex(table->model()->index(0, 0));
+    WaitForChart(window);
     EXPECT_TRUE(chart->Lines().isEmpty());
     EXPECT_TRUE(chart->chart()->title().contains(QStringLiteral("aucune série")));
 }
 
-TEST_F(ResultsWindowTest, DamagedJournalLineIsSkippedAndCounted) {
+TEST_F(ResultsTabTest, DamagedJournalLineIsSkippedAndCounted) {
     const std::string journal = ReadBytes(folder_.File("marie.jnl"));
     folder_.Write("marie.jnl", journal + "abîmée\n");
     TeacherWindow &window = Open();
-    EXPECT_EQ(Find<QLabel>(window, "problemsLabel")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "problemsLabel")->text(),
               QStringLiteral("marie.jnl : 1 ligne abîmée ignorée"));
     window.Results().ShowPupil("marie");
-    EXPECT_EQ(Find<ProgressChart>(window, "chart")->Lines().size(), 2);
+    WaitForChart(window);
+    EXPECT_EQ(FindControl<ProgressChart>(window, "chart")->Lines().size(), 2);
 }
 
 } // namespace

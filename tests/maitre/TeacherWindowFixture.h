@@ -3,29 +3,26 @@
 #ifndef ZOLTE_TESTS_TEACHERWINDOWFIXTURE_H
 #define ZOLTE_TESTS_TEACHERWINDOWFIXTURE_H
 
+#include "FindControl.h"
+#include "FolderReader.h"
 #include "ScopedEnvironment.h"
 #include "TeacherServices.h"
 #include "TeacherWindow.h"
 #include "TempFolder.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
 
-// A control of a window, found by its object name; the test stops at once when there is none.
-template <class Control> Control *Find(const QWidget &window, const char *name) {
-    Control *control = window.findChild<Control *>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        ADD_FAILURE() << "no control named " << name;
-        std::abort();
-    }
-    return control;
+// Waits until the window's reading of the folder, started by the test or the window, is shown.
+inline void WaitForFolder(const TeacherWindow &window) {
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Reader().IsReading(); }, 20000));
 }
 
 class AnsweringServices : public TeacherServices {
@@ -61,9 +58,15 @@ class TeacherWindowTest : public testing::Test {
   protected:
     TeacherWindowTest() { environment_.Set("XDG_CONFIG_HOME", folder_.File("config")); }
 
+    // The window shown, as the teacher finds it once the folder is read.
     TeacherWindow &Open() {
         window_ =
             std::make_unique<TeacherWindow>(folder_.Path(), QStringLiteral("essai"), services_);
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return window_->Reader().HasRead() && !window_->Reader().IsReading(); },
+            20000));
         return *window_;
     }
 

@@ -1,6 +1,7 @@
 // The teacher's window as a whole: its title, folder and tabs, the keyboard's way to every
 // tab, names for the screen reader, and the player's zoom.
 #include "ExercisesTab.h"
+#include "LockedFile.h"
 #include "ScoreFile.h"
 #include "SeriesJournal.h"
 #include "SimulatedScreen.h"
@@ -28,7 +29,7 @@ namespace {
 TEST_F(TeacherWindowTest, TitleFolderAndTabs) {
     TeacherWindow &window = Open();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("ZOLTE – Espace enseignant"));
-    EXPECT_EQ(Find<QLabel>(window, "folderLabel")->text(),
+    EXPECT_EQ(FindControl<QLabel>(window, "folderLabel")->text(),
               QStringLiteral("Dossier des élèves : ") + Path("") + QStringLiteral(" (essai)"));
     const QTabWidget &tabs = window.Tabs();
     ASSERT_EQ(tabs.count(), 3);
@@ -77,7 +78,7 @@ class UnsavedTextOnClose : public TeacherWindowTest,
 TEST_P(UnsavedTextOnClose, IsGivenUpOnlyWhenTheTeacherSaysSo) {
     TeacherWindow &window = Open();
     window.show();
-    QTest::keyClicks(Find<QPlainTextEdit>(window, "editor"), QStringLiteral("#Nouveau"));
+    QTest::keyClicks(FindControl<QPlainTextEdit>(window, "editor"), QStringLiteral("#Nouveau"));
     services_.answer = GetParam().giveUp;
     window.close();
     EXPECT_EQ(services_.questions.size(), 1);
@@ -92,16 +93,16 @@ TEST_F(TeacherWindowTest, ZoomKeysAsInThePlayer) {
     TeacherWindow &window = Open();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const int before = Find<QLabel>(window, "folderLabel")->font().pixelSize() > 0
-                           ? Find<QLabel>(window, "folderLabel")->font().pixelSize()
-                           : Find<QLabel>(window, "folderLabel")->font().pointSize();
+    const int before = FindControl<QLabel>(window, "folderLabel")->font().pixelSize() > 0
+                           ? FindControl<QLabel>(window, "folderLabel")->font().pixelSize()
+                           : FindControl<QLabel>(window, "folderLabel")->font().pointSize();
     QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(window.Zoom().Percent(), WindowZoom::NextStep(100));
     EXPECT_EQ(WindowZoom::RememberedPercent(QString::fromLatin1(kTeacherZoomKey)),
               window.Zoom().Percent());
     // The pupil's zoom in the player stays as it was.
     EXPECT_EQ(WindowZoom::RememberedPercent(QString::fromLatin1(kPlayerZoomKey)), std::nullopt);
-    const QFont zoomed = Find<QLabel>(window, "folderLabel")->font();
+    const QFont zoomed = FindControl<QLabel>(window, "folderLabel")->font();
     EXPECT_GT(zoomed.pixelSize() > 0 ? zoomed.pixelSize() : zoomed.pointSize(), before);
     QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(window.Zoom().Percent(), 100);
@@ -319,6 +320,43 @@ TEST_F(TeacherZoomTest, RememberedZoomReachesEveryPart) {
         EXPECT_EQ(sections[name], 2 * plainSections[name]);
     }
     ExpectRowsAndHeadersFollowTheFont(window);
+}
+
+// A pupil's file held locked by another program, as on a busy share: the folder is read off
+// the window's thread, which goes on answering with the reading shown, and the pupil comes
+// once the lock goes.
+TEST_F(TeacherWindowTest, LockedFileNeverStopsTheWindow) {
+    TeacherWindow &window = Open();
+    folder_.Write("marie.sco", std::string("\x05Marie", 6) + std::string(47, '\0'));
+    auto held = std::make_unique<zolte::LockedFile>(
+        folder_.Path(), "marie.sco", zolte::FileAccess::ReadWrite, zolte::FileLock::Exclusive);
+    ASSERT_TRUE(held->IsOpen());
+    window.Reader().Read();
+    EXPECT_EQ(FindControl<QLabel>(window, "readingLabel")->text(),
+              QStringLiteral("lecture du dossier..."));
+    // The window answers the teacher while the reading waits for the lock.
+    QTest::qWait(300);
+    EXPECT_TRUE(window.Reader().IsReading());
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(window.Tabs().currentIndex(), 2);
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(window.Tabs().currentIndex(), 1);
+
+    held.reset();
+    WaitForFolder(window);
+    EXPECT_TRUE(FindControl<QLabel>(window, "readingLabel")->text().isEmpty());
+    const QAbstractItemModel &pupils = *FindControl<QTableView>(window, "pupilsTable")->model();
+    ASSERT_EQ(pupils.rowCount(), 1);
+    EXPECT_EQ(pupils.index(0, 1).data().toString(), QStringLiteral("Marie"));
+}
+
+// The folder's entries changing, a pupil added by another program, make one reading.
+TEST_F(TeacherWindowTest, NewPupilFileIsShownWithoutAsking) {
+    TeacherWindow &window = Open();
+    const QAbstractItemModel &pupils = *FindControl<QTableView>(window, "pupilsTable")->model();
+    ASSERT_EQ(pupils.rowCount(), 0);
+    folder_.Write("luc.sco", std::string("\x03Luc", 4) + std::string(49, '\0'));
+    EXPECT_TRUE(QTest::qWaitFor([&pupils] { return pupils.rowCount() == 1; }, 10000));
 }
 
 } // namespace

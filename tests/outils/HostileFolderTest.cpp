@@ -107,7 +107,7 @@ TEST(StoredTextsShownEscaped, NoControlCharacterReachesTheOutput) {
         Lines(table.out).back(),
         "a\\xFF\\x01  Ma\\x1B[2Jr Du\\x0Ax  exo\\x7Fc.da  zo\\x9Dte        1              50");
     EXPECT_EQ(Lines(csv.out).back(),
-              "a\\xFF\\x01;Ma\\x1B[2Jr;Du\\x0Ax;exo\\x7Fc.da;zo\\x9Dte;1;50");
+              "a\\xFF\\x01;Ma\\x1B[2Jr;Du\\x0Ax;exo\\x7Fc.da;zo\\x9Dte;1;50;;");
 }
 
 } // namespace

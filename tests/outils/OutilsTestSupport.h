@@ -4,6 +4,7 @@
 #define ZOLTE_TESTS_OUTILSTESTSUPPORT_H
 
 #include "Commands.h"
+#include "FolderNames.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,7 @@ namespace outils::test {
 using zolte::test::ReadBytes;
 using zolte::test::TempFolder;
 
-// The names of a folder's files, sorted.
-inline std::vector<std::string> FileNames(const std::string &folder) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using zolte::test::SortedNames;
 
 struct ToolRun {
     int status = -1;

@@ -178,7 +178,7 @@ TEST_P(RefusePupilTest, CreatesNothing) {
     const ToolRun run = RunTool(arguments);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, row.error + "\n");
-    EXPECT_TRUE(FileNames(folder.Path()).empty());
+    EXPECT_TRUE(SortedNames(folder.Path()).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Identifiers, RefusePupilTest, testing::ValuesIn(kRefusalCases),
@@ -315,7 +315,7 @@ TEST_P(ImportPupilsTest, CreatesTheGoodLinesAndReportsTheOthers) {
         EXPECT_TRUE(HeaderOf(data, id) == header) << id;
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(FileNames(data), files);
+    EXPECT_EQ(SortedNames(data), files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ImportPupilsTest, testing::ValuesIn(kImportCases),

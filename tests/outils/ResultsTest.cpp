@@ -4,6 +4,8 @@
 #include "ScoreFile.h"
 #include "SeriesJournal.h"
 
+#include <tuple>
+
 namespace outils::test {
 namespace {
 
@@ -66,20 +68,31 @@ TEST_F(ResultsTest, FormulasInNamesStayTexts) {
     const ToolRun results = Results({"--csv", "zoe"});
     const ToolRun history = Results({"--csv", "--historique", "zoe"});
 
-    EXPECT_EQ(Lines(results.out).back(), "zoe;'=1+1;'@SUM(A1);'-2+3.dat;zolte;1;70");
+    EXPECT_EQ(Lines(results.out).back(), "zoe;'=1+1;'@SUM(A1);'-2+3.dat;zolte;1;70;;");
     EXPECT_EQ(
         Lines(history.out).back(),
         "zoe;2024-06-03T09:15:00+02:00;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";'+zolte;70;10;7;0;"
         "0;300");
 }
 
+// The columns of the window's table and of its export, with the last series of each record
+// from the journal, and the date whole.
 TEST_F(ResultsTest, CsvOfTheNamedPupilsForASpreadsheet) {
+    for (const auto &[date, file, score] : std::vector<std::tuple<std::string, std::string, int>>{
+             {"2024-06-03T09:15:00+02:00", "exocalc.dat", 80},
+             {"2024-06-04T10:00:00+02:00", "exocalc.dat", 60},
+             {"2024-06-05T11:30:00+02:00", "fractions.dat", 100}}) {
+        ASSERT_TRUE(zolte::AppendToJournal(folder_.Path(), "marie",
+                                           {date, file, "zolte", score, 10, 5, 0, 0, 60})
+                        .ok);
+    }
     const ToolRun run = Results({"--csv", "marie", "luc"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score\n"
-                       "marie;Marie;Dupont;exocalc.;zolte;2;80\n"
-                       "marie;Marie;Dupont;fraction;zolte;1;100\n"
-                       "luc;Luc;Léger;;;;\n");
+    EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score;"
+                       "dernier_score;derniere_date\n"
+                       "marie;Marie;Dupont;exocalc.;zolte;2;80;60;2024-06-04T10:00:00+02:00\n"
+                       "marie;Marie;Dupont;fraction;zolte;1;100;100;2024-06-05T11:30:00+02:00\n"
+                       "luc;Luc;Léger;;;;;;\n");
     EXPECT_EQ(run.err, FolderLine() + "\n");
 }
 
@@ -89,11 +102,12 @@ TEST_F(ResultsTest, DamagedFilesAreReportedAndTheRestListed) {
     folder_.Write("zoe.sco", std::string("\x03Zo\xE9", 4) + std::string(26, '\0'));
     const ToolRun run = Results({"--csv"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score\n"
-                       "luc;Luc;Léger;;;;\n"
-                       "marie;Marie;Dupont;exocalc.;zolte;2;80\n"
-                       "marie;Marie;Dupont;fraction;zolte;1;100\n"
-                       "zoe;;;;;;\n");
+    EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score;"
+                       "dernier_score;derniere_date\n"
+                       "luc;Luc;Léger;;;;;;\n"
+                       "marie;Marie;Dupont;exocalc.;zolte;2;80;;\n"
+                       "marie;Marie;Dupont;fraction;zolte;1;100;;\n"
+                       "zoe;;;;;;;;\n");
     EXPECT_EQ(Lines(run.err),
               (std::vector<std::string>{
                   FolderLine(),

@@ -258,6 +258,34 @@ const VerifyCase kDrawCases[] = {
      "#Essai\n;= a = 2.5\n{a * 1.5} kg\nCombien ?\n",
      0,
      {"F:2: note : a vaut toujours 2,5", kOneToPlay}},
+    {"NameOfAVariableAboveInAnotherCase",
+     "#Essai\n;= L = 2\n;= l = L + 1\n{l}\nCombien ?\n",
+     0,
+     {"F:2: note : L vaut toujours 2",
+      "F:3: avertissement : « l » est le nom de la variable de la ligne 2 (« L ») : FORMIX ne "
+      "distingue pas les majuscules des minuscules, et cette ligne la redéfinit",
+      "F:3: note : l vaut toujours 3", kOneToPlay}},
+    {"NameOfAVariableAboveRepeated",
+     "#Essai\n;= a = 2\n;= b = 5\n;= a = a * b\n{a}\nCombien ?\n",
+     0,
+     {"F:2: note : a vaut toujours 2", "F:3: note : b vaut toujours 5",
+      "F:4: avertissement : « a » est le nom de la variable de la ligne 2 (« a ») : FORMIX ne "
+      "distingue pas les majuscules des minuscules, et cette ligne la redéfinit",
+      "F:4: note : a vaut toujours 10", kOneToPlay}},
+    {"NameOfABuiltInFunction",
+     "#Essai\n;= th = 4\n;= Ent = th * 2\n{Ent}\nCombien ?\n",
+     0,
+     {"F:2: avertissement : « th » est le nom de la fonction TH de FORMIX : les formules qui "
+      "suivent y voient la variable et non plus la fonction",
+      "F:2: note : th vaut toujours 4",
+      "F:3: avertissement : « Ent » est le nom de la fonction ENT de FORMIX : les formules qui "
+      "suivent y voient la variable et non plus la fonction",
+      "F:3: note : Ent vaut toujours 8", kOneToPlay}},
+    {"NamesThatOnlyBeginAsFunctions",
+     "#Essai\n;= SHA = 4\n;= lnx = SHA + 1\n;= pi2 = PI\n{lnx}\nCombien ?\n",
+     0,
+     {"F:2: note : SHA vaut toujours 4", "F:3: note : lnx vaut toujours 5",
+      "F:4: note : pi2 vaut toujours 3,14159265", kOneToPlay}},
 };
 
 class VerifyDrawTest : public testing::TestWithParam<VerifyCase> {};
@@ -437,7 +465,7 @@ TEST(VerifyFiles, PreviewOfALongFileGivesNoPositionOfItsOwn) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Combien font 12 ?"), 1);
 }
 
-TEST(VerifyFiles, PreviewWarnsOfAStatementThatNeedsScrolling) {
+TEST(VerifyFiles, WarnsOfAStatementThatNeedsScrolling) {
     const TempFolder temp;
     std::string bytes = "#Court\r\n1\r\nUne ligne.\r\n#Long\r\n2\r\n";
     for (int i = 1; i <= zolte::kStatementAreaLines; ++i) {
@@ -448,17 +476,18 @@ TEST(VerifyFiles, PreviewWarnsOfAStatementThatNeedsScrolling) {
     const ToolRun run = RunTool({"verifier", "--apercu", temp.Write("F.dat", bytes)});
     EXPECT_EQ(run.status, 0);
     const std::string warning = Replaced(run.out, temp.File("F.dat"), "F");
-    EXPECT_NE(warning.find("F:4: avertissement : l'énoncé prend environ " +
-                           std::to_string(zolte::kStatementAreaLines + 2) +
-                           " lignes à l'écran et la zone de l'énoncé en montre " +
-                           std::to_string(zolte::kStatementAreaLines) +
-                           " à 100 % : l'élève devra le faire défiler\n"),
-              std::string::npos)
-        << warning;
+    const std::string expected = "F:4: avertissement : l'énoncé prend environ " +
+                                 std::to_string(zolte::kStatementAreaLines + 2) +
+                                 " lignes à l'écran et la zone de l'énoncé en montre " +
+                                 std::to_string(zolte::kStatementAreaLines) +
+                                 " à 100 % : l'élève devra le faire défiler\n";
+    EXPECT_NE(warning.find(expected), std::string::npos) << warning;
     EXPECT_EQ(warning.find("F:1: avertissement"), std::string::npos) << warning;
-    // Without --apercu, no preview and no warning of it.
+    // Without --apercu too: the warning is a finding of the checks, with the others.
     const ToolRun plain = RunTool({"verifier", temp.File("F.dat")});
-    EXPECT_EQ(plain.out.find("défiler"), std::string::npos) << plain.out;
+    const std::string plainOut = Replaced(plain.out, temp.File("F.dat"), "F");
+    EXPECT_EQ(plainOut.find(expected), 0u) << plainOut;
+    EXPECT_EQ(plainOut.find("--- F:"), std::string::npos) << plainOut;
 }
 
 TEST(VerifyFiles, PreviewWarnsOfAThemeThatDoesNotShowWhole) {

@@ -2,6 +2,7 @@
 // journal's file beside the score file, appends from several processes at once, a journal that
 // cannot be written, and readers that skip damaged lines.
 #include "LocalTimeText.h"
+#include "LockedFile.h"
 #include "ScoreFileBytes.h"
 #include "SeriesJournal.h"
 #include "SeriesTestSupport.h"
@@ -399,17 +400,90 @@ TEST_F(JournalAppendTest, MissingJournalReadsEmptyAndBadIdentifierWritesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(folder.File("")));
 }
 
-TEST_F(JournalAppendTest, OversizedJournalIsNotReadButStillTakesItsLine) {
-    const std::string path = folder.File(kPupil + ".jnl");
-    folder.Write(kPupil + ".jnl", kTitle + "\n");
-    std::filesystem::resize_file(path, kMaxJournalSize + 1);
-    JournalContents contents;
-    EXPECT_FALSE(ReadJournal(folder.File(""), kPupil, contents));
-    EXPECT_TRUE(contents.entries.empty());
-    const JournalEntry entry{"2024-06-02T10:00:00+02:00", "b.dat", "zolte", 40, 5, 2, 0, 0, 60};
-    EXPECT_TRUE(AppendToJournal(folder.File(""), kPupil, entry).ok);
-    EXPECT_GT(std::filesystem::file_size(path), static_cast<uintmax_t>(kMaxJournalSize + 1));
+// Journals past what a reader keeps, read to their end in bounded memory: the newest series
+// is always there, and a line too long to be an entry is one damaged line.
+struct LargeJournalCase {
+    const char *name;
+    size_t entriesBefore; // good lines before the newest
+    size_t longLineBytes; // a line of 'x' before the newest; 0 for none
+    size_t expectedDamaged;
+};
+
+void PrintTo(const LargeJournalCase &row, std::ostream *out) {
+    *out << row.name;
 }
+
+class LargeJournalTest : public JournalAppendTest,
+                         public ::testing::WithParamInterface<LargeJournalCase> {};
+
+TEST_P(LargeJournalTest, NewestSeriesIsReadWhateverTheSize) {
+    const LargeJournalCase &row = GetParam();
+    std::string text = kTitle + "\n";
+    for (size_t i = 0; i < row.entriesBefore; ++i) {
+        text +=
+            "2024-06-01T10:00:00+02:00;old.dat;zolte;" + std::to_string(i % 101) + ";10;5;0;0;60\n";
+    }
+    text += std::string(row.longLineBytes, 'x') + (row.longLineBytes > 0 ? "\n" : "");
+    folder.Write(kPupil + ".jnl", text);
+    const JournalEntry newest{
+        "2024-06-02T10:00:00+02:00", "newest.dat", "zolte", 40, 5, 2, 0, 0, 60};
+    ASSERT_TRUE(AppendToJournal(folder.File(""), kPupil, newest).ok);
+
+    JournalContents contents;
+    ASSERT_TRUE(ReadJournal(folder.File(""), kPupil, contents));
+    const size_t all = row.entriesBefore + 1;
+    EXPECT_EQ(contents.entries.size(), std::min(all, kMaxKeptJournalEntries));
+    EXPECT_EQ(contents.olderEntriesLeftOut, all - contents.entries.size());
+    EXPECT_EQ(contents.damagedLines, row.expectedDamaged);
+    ASSERT_FALSE(contents.entries.empty());
+    EXPECT_EQ(contents.entries.back().problemFile, "newest.dat");
+    if (contents.entries.size() > 1) {
+        // The entries kept are the newest, in file order.
+        EXPECT_EQ(contents.entries[contents.entries.size() - 2].score,
+                  static_cast<int>((row.entriesBefore - 1) % 101));
+    }
+
+    size_t scanned = 0;
+    std::string last;
+    JournalScan scan;
+    ASSERT_TRUE(ScanJournal(
+        folder.File(""), kPupil,
+        [&](JournalEntry &&entry) {
+            ++scanned;
+            last = entry.problemFile;
+        },
+        scan));
+    EXPECT_EQ(scanned, all);
+    EXPECT_EQ(last, "newest.dat");
+    EXPECT_EQ(scan.damagedLines, row.expectedDamaged);
+}
+
+const LargeJournalCase kLargeJournalCases[] = {
+    {"PastSixteenMebibytes", kMaxKeptJournalEntries + 130000, 0, 0},
+    {"LineLongerThanAnyEntry", 3, kMaxJournalLineSize * 10, 1},
+    {"LineJustWithinTheLimit", 3, kMaxJournalLineSize - 1, 1},
+};
+
+// A reader that takes its time over each entry (a pipe to a pager) never keeps the player from
+// appending: no lock is held while the entries are taken.
+TEST_F(JournalAppendTest, EntriesAreTakenWithNoLockHeld) {
+    const JournalEntry entry{"2024-06-02T10:00:00+02:00", "b.dat", "zolte", 40, 5, 2, 0, 0, 60};
+    ASSERT_TRUE(AppendToJournal(folder.File(""), kPupil, entry).ok);
+    size_t lockedOut = 0;
+    JournalScan scan;
+    ASSERT_TRUE(ScanJournal(
+        folder.File(""), kPupil,
+        [&](JournalEntry &&) {
+            const LockedFile writer(folder.File(""), JournalFileName(kPupil), FileAccess::ReadWrite,
+                                    FileLock::Exclusive, std::chrono::milliseconds(100));
+            lockedOut += writer.IsOpen() ? 0 : 1;
+        },
+        scan));
+    EXPECT_EQ(lockedOut, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LargeJournalTest, ::testing::ValuesIn(kLargeJournalCases),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 struct ZoneCase {
     const char *name;

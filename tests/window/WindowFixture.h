@@ -4,6 +4,7 @@
 #define ZOLTE_TESTS_WINDOWFIXTURE_H
 
 #include "CalculationSheet.h"
+#include "FindControl.h"
 #include "MainWindow.h"
 #include "PlayOrder.h"
 #include "RecordingServices.h"
@@ -29,16 +30,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// A control of a window, found by its object name; the test fails at once when there is none.
-template <class Control> Control *FindControl(const QWidget &window, const char *name) {
-    Control *control = window.findChild<Control *>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        ADD_FAILURE() << "no control named " << name;
-        std::abort();
-    }
-    return control;
-}
 
 // The controls of the main window.
 inline QFrame *ToolBar(const QWidget &window) {

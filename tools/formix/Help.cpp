@@ -19,7 +19,7 @@ par une ligne ; REP garde le résultat du dernier calcul d'une ligne à l'autre 
 Règles des lignes :
   - une ligne terminée par « = », ou sans « = », est calculée ;
   - une ligne « A = B » est une égalité : VRAI quand A et B diffèrent de moins
-    de 0.00000001, FAUX sinon ; REP ne change pas ; une ligne qui a un
+    de 0,00000001, FAUX sinon ; REP ne change pas ; une ligne qui a un
     second « = » est recopiée telle quelle, comme dans la feuille de calcul ;
   - les milliers s'écrivent par groupes de trois chiffres (1 000 vaut 1000,
     12 500,5 vaut 12500,5 ; 7 8 reste le produit 56) ;

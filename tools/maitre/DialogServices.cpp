@@ -1,4 +1,5 @@
 #include "TeacherServices.h"
+#include "WindowTitle.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -7,7 +8,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("ZOLTE – Espace enseignant");
 const QString kProblemFilter = QStringLiteral("Fichiers de problèmes (*.dat *.DAT);;Tous (*)");
 
 std::optional<QString> Chosen(const QString &file) {
@@ -52,11 +52,12 @@ std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent) {
 }
 
 bool DialogServices::Ask(QWidget *parent, const QString &question) {
-    return QMessageBox::question(parent, kTitle, question) == QMessageBox::Yes;
+    return QMessageBox::question(parent, TeacherWindowTitle(), question) == QMessageBox::Yes;
 }
 
 int DialogServices::Choose(QWidget *parent, const QString &question, const QStringList &answers) {
-    QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, TeacherWindowTitle(), question, QMessageBox::NoButton,
+                    parent);
     QList<QAbstractButton *> buttons;
     for (qsizetype i = 0; i < answers.size(); ++i) {
         buttons << box.addButton(answers[i], i + 1 == answers.size() ? QMessageBox::RejectRole
@@ -69,5 +70,5 @@ int DialogServices::Choose(QWidget *parent, const QString &question, const QStri
 }
 
 void DialogServices::ShowError(QWidget *parent, const QString &text) {
-    QMessageBox::critical(parent, kTitle, text);
+    QMessageBox::critical(parent, TeacherWindowTitle(), text);
 }

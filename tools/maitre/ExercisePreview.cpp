@@ -2,6 +2,7 @@
 
 #include "ExerciseDraw.h"
 #include "FindingText.h"
+#include "ProblemFileCheck.h"
 #include "QtText.h"
 #include "Series.h"
 #include "StatementArea.h"
@@ -13,12 +14,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
     previewTheme_ = new QLabel(this);
     previewTheme_->setObjectName(QStringLiteral("previewTheme"));
-    previewTheme_->setFont(SansSerifFont(13, true));
+    previewTheme_->setFont(SansSerifFont(13, FontWeight::Bold));
     previewPosition_ = new QLabel(this);
     previewPosition_->setObjectName(QStringLiteral("previewPosition"));
     previewStatement_ = new QPlainTextEdit(this);
@@ -35,7 +37,10 @@ ExercisePreview::ExercisePreview(QWidget *parent) : QWidget(parent) {
     previewAnswer_->setWordWrap(true);
     newDrawButton_ = new QPushButton(QStringLiteral("Nouveau &tirage"), this);
     newDrawButton_->setObjectName(QStringLiteral("newDrawButton"));
-    newDrawButton_->setShortcut(QKeySequence(Qt::Key_F5));
+    // Alt+T from the button's text, and F5: on this tab, F5 draws again rather than reading the
+    // folder, which the tab does not show.
+    auto *drawKey = new QShortcut(QKeySequence(Qt::Key_F5), newDrawButton_);
+    connect(drawKey, &QShortcut::activated, newDrawButton_, &QPushButton::click);
     newDrawButton_->setToolTip(QStringLiteral("Tire d'autres nombres pour cet exercice (F5)"));
     connect(newDrawButton_, &QPushButton::clicked, this, &ExercisePreview::DrawAgain);
 
@@ -99,9 +104,9 @@ void ExercisePreview::ShowTexts(const std::string &theme, const std::vector<std:
     previewStatement_->setPlainText(StatementAreaText(lines));
     areaLines_ = zolte::StatementAreaLineCount(statement);
     previewAnswer_->setText(QStringLiteral("Réponse attendue : ") + FromWindows1252(answer));
-    QString warning = FromUtf8(ScrollingWarningText(areaLines_));
-    warning[0] = warning[0].toUpper();
-    previewWarning_->setText(NeedsScrolling() ? warning + QLatin1Char('.') : QString());
+    previewWarning_->setText(NeedsScrolling()
+                                 ? AsSentence(ScrollingWarningText(areaLines_)) + QLatin1Char('.')
+                                 : QString());
     previewStatement_->setAccessibleDescription(previewWarning_->text());
 }
 
@@ -116,7 +121,6 @@ void ExercisePreview::ShowNothing(const QString &why) {
     previewAnswer_->clear();
 }
 
-// The rule of the checks of a problem file, so that the window and the command line say the same.
 bool ExercisePreview::NeedsScrolling() const {
-    return areaLines_ > zolte::kStatementAreaLines;
+    return ::NeedsScrolling(areaLines_);
 }

@@ -2,8 +2,7 @@
 
 #include "AtomicFileSave.h"
 #include "ExercisePreview.h"
-#include "FindingText.h"
-#include "ProblemFileCheck.h"
+#include "FindingsModel.h"
 #include "ProblemFileHighlighter.h"
 #include "QtText.h"
 #include "TeacherServices.h"
@@ -13,26 +12,13 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-QString FindingLine(const Finding &finding) {
-    const QString where = finding.line == 0 ? QStringLiteral("fichier")
-                                            : QStringLiteral("ligne %1").arg(finding.line);
-    const QString kind = IsError(finding.kind)  ? QStringLiteral("erreur")
-                         : IsNote(finding.kind) ? QStringLiteral("note")
-                                                : QStringLiteral("avertissement");
-    return where + QStringLiteral(" : ") + kind + QStringLiteral(" : ") +
-           FromUtf8(FindingText(finding));
-}
-
-} // namespace
 
 ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QWidget *parent)
     : QWidget(parent), dataFolder_(std::move(dataFolder)), services_(services) {
@@ -54,7 +40,11 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     editor_->setTabChangesFocus(true);
     new ProblemFileHighlighter(editor_->document());
 
-    findingsList_ = new QListWidget(this);
+    findingsModel_ = new FindingsModel(this);
+    findingsList_ = new QListView(this);
+    findingsList_->setModel(findingsModel_);
+    findingsList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    findingsList_->setWordWrap(true);
     findingsList_->setObjectName(QStringLiteral("findingsList"));
     findingsList_->setAccessibleName(QStringLiteral("Remarques de la vérification"));
     summaryLabel_ = new QLabel(this);
@@ -93,12 +83,17 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     connect(newButton_, &QPushButton::clicked, this, &ExercisesTab::NewFile);
     connect(openButton_, &QPushButton::clicked, this, &ExercisesTab::ChooseAndOpen);
     connect(saveButton_, &QPushButton::clicked, this, &ExercisesTab::Save);
-    connect(editor_, &QPlainTextEdit::textChanged, this, &ExercisesTab::UpdateChecks);
+    // One timer: each change starts it again, and the text is checked once typing pauses.
+    checkTimer_ = new QTimer(this);
+    checkTimer_->setSingleShot(true);
+    checkTimer_->setInterval(kCheckDelayMs);
+    connect(checkTimer_, &QTimer::timeout, this, &ExercisesTab::CheckNow);
+    connect(editor_, &QPlainTextEdit::textChanged, checkTimer_, qOverload<>(&QTimer::start));
     connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &ExercisesTab::UpdatePreview);
     connect(editor_->document(), &QTextDocument::modificationChanged, this,
             &ExercisesTab::ShowFileLabel);
-    connect(findingsList_, &QListWidget::itemClicked, this, &ExercisesTab::GoToFinding);
-    connect(findingsList_, &QListWidget::itemActivated, this, &ExercisesTab::GoToFinding);
+    connect(findingsList_, &QListView::clicked, this, &ExercisesTab::GoToFinding);
+    connect(findingsList_, &QListView::activated, this, &ExercisesTab::GoToFinding);
     NewFile();
 }
 
@@ -121,6 +116,7 @@ bool ExercisesTab::NewFile() {
     text_ = ProblemFileText{};
     editor_->setPlainText(QString());
     editor_->document()->setModified(false);
+    CheckNow();
     ShowFileLabel();
     return true;
 }
@@ -150,6 +146,7 @@ void ExercisesTab::ShowFile(const QString &path, FileVersion version) {
     onDisk_ = std::move(version);
     editor_->setPlainText(FromUtf8(text_.utf8));
     editor_->document()->setModified(false);
+    CheckNow();
     ShowFileLabel();
     editor_->setFocus();
 }
@@ -222,67 +219,34 @@ void ExercisesTab::ShowFileLabel() {
                         (IsModified() ? QStringLiteral(" – modifié") : QString()));
 }
 
-void ExercisesTab::UpdateChecks() {
-    const std::string utf8 = ToUtf8(editor_->toPlainText());
-    report_ = zolte::ReportProblemText(utf8);
-    findingsList_->clear();
-    bool refused = !report_.valid;
-    size_t count = report_.exercises.size();
-    for (const Finding &finding : CheckProblemFile(report_)) {
-        // A file being written has no name yet: "cannot open" never applies to it.
-        if (finding.kind == FindingKind::CannotOpen) {
-            continue;
-        }
-        // Exercises that no draw gives are left out, and a file left with none is refused.
-        refused = refused || IsError(finding.kind);
-        count -= finding.kind == FindingKind::NeverDrawn ? 1 : 0;
-        auto *item = new QListWidgetItem(FindingLine(finding), findingsList_);
-        item->setData(Qt::UserRole, static_cast<int>(finding.line));
-    }
-    summaryLabel_->setText(
-        !refused ? QStringLiteral("ZOLTE joue ce fichier : %1 exercice%2.")
-                       .arg(count)
-                       .arg(count > 1 ? QStringLiteral("s") : QString())
-                 : QStringLiteral("ZOLTE refuse ce fichier (« Fichier de données absent ou non "
-                                  "valide. »)."));
+void ExercisesTab::CheckNow() {
+    checkTimer_->stop();
+    document_ = zolte::teaching::ProblemFileDocument(ToUtf8(editor_->toPlainText()));
+    findingsModel_->SetFindings(document_.Findings());
+    summaryLabel_->setText(FromUtf8(document_.SummaryText()));
     UpdatePreview();
+}
+
+bool ExercisesTab::CheckPending() const {
+    return checkTimer_->isActive();
 }
 
 void ExercisesTab::UpdatePreview() {
     const auto caretLine = static_cast<size_t>(editor_->textCursor().blockNumber() + 1);
-    const std::vector<zolte::ExerciseLayout> &layouts = report_.layout.exercises;
-    const zolte::ExerciseLayout *under = nullptr;
-    int position = 0;
-    int count = 0;
-    for (const zolte::ExerciseLayout &layout : layouts) {
-        if (layout.leftOut) {
-            continue;
-        }
-        ++count;
-        if (layout.startLine <= caretLine) {
-            under = &layout;
-            position = count;
-        }
-    }
-    if (under == nullptr) {
+    const std::optional<zolte::teaching::KeptExercise> under = document_.ExerciseAtLine(caretLine);
+    if (!under) {
         preview_->ShowNothing(QStringLiteral("Aucun exercice sous le curseur."));
         return;
     }
-    // The set holds the exercises that are not left out, in the order of their layouts.
-    const auto index = static_cast<size_t>(position - 1);
-    if (index < report_.exercises.size() && report_.exercises[index].draw.Draws()) {
-        preview_->ShowDrawnExercise(report_.exercises[index], position, count);
+    const zolte::Exercise &exercise = *under->exercise;
+    const auto position = static_cast<int>(under->position);
+    const auto count = static_cast<int>(document_.Exercises().size());
+    if (exercise.draw.Draws()) {
+        preview_->ShowDrawnExercise(exercise, position, count);
         return;
     }
-    const auto lineText = [this](size_t line) {
-        return line >= 1 && line <= report_.lines.size() ? report_.lines[line - 1] : std::string();
-    };
-    std::vector<std::string> statement;
-    for (size_t i = 1; i < under->textLines.size(); ++i) {
-        statement.push_back(lineText(under->textLines[i]));
-    }
-    preview_->ShowExercise(lineText(under->startLine).substr(1), statement,
-                           lineText(under->textLines.front()), position, count);
+    preview_->ShowExercise(exercise.theme, exercise.statement, exercise.expectedAnswer, position,
+                           count);
 }
 
 void ExercisesTab::GoToLine(int line) {
@@ -296,8 +260,8 @@ void ExercisesTab::GoToLine(int line) {
     editor_->setFocus();
 }
 
-void ExercisesTab::GoToFinding(QListWidgetItem *item) {
-    const int line = item->data(Qt::UserRole).toInt();
+void ExercisesTab::GoToFinding(const QModelIndex &index) {
+    const int line = index.data(Qt::UserRole).toInt();
     if (line > 0) {
         GoToLine(line);
     }

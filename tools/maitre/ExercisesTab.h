@@ -1,5 +1,6 @@
 // The tab of the problem files: a text editor that colours the file's structure, the findings
-// of the checks beside it, updated as the teacher types (a click goes to the line), and the
+// of the checks beside it, updated once the teacher pauses in typing (a click goes to the line),
+// and the
 // exercise under the caret as the pupil will see it. Saving keeps the file's encoding and is
 // atomic, with a ".bak" of the previous version; a file that changed on disk since it was read
 // (a colleague's save) is not replaced before the teacher chooses.
@@ -7,7 +8,7 @@
 #define ZOLTE_MAITRE_EXERCISESTAB_H
 
 #include "AtomicFileSave.h"
-#include "ProblemFileReport.h"
+#include "ProblemFileDocument.h"
 #include "ProblemFileText.h"
 
 #include <QWidget>
@@ -16,11 +17,13 @@
 #include <string>
 
 class ExercisePreview;
+class FindingsModel;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class TeacherServices;
 
 class ExercisesTab : public QWidget {
@@ -44,11 +47,17 @@ class ExercisesTab : public QWidget {
     // Whether the teacher may leave the text: it is saved, or the teacher gives it up.
     bool MayLeave();
 
+    // The pause in typing after which the text is checked again.
+    static constexpr int kCheckDelayMs = 300;
+    // Checks the text now, without waiting for the pause.
+    void CheckNow();
+    // Whether a check waits for the pause.
+    bool CheckPending() const;
+
   private:
-    void UpdateChecks();
     void UpdatePreview();
     void ShowFileLabel();
-    void GoToFinding(QListWidgetItem *item);
+    void GoToFinding(const QModelIndex &index);
     bool WriteFile(const QString &path);
     // Shows the file's text in the editor, as read, with nothing modified.
     void ShowFile(const QString &path, FileVersion version);
@@ -59,14 +68,16 @@ class ExercisesTab : public QWidget {
     // The file of path_ as the editor last read or wrote it, to tell a colleague's change.
     std::optional<FileVersion> onDisk_;
     ProblemFileText text_;
-    zolte::ProblemFileReport report_;
+    zolte::teaching::ProblemFileDocument document_;
+    QTimer *checkTimer_;
 
     QPushButton *newButton_;
     QPushButton *openButton_;
     QPushButton *saveButton_;
     QLabel *fileLabel_;
     QPlainTextEdit *editor_;
-    QListWidget *findingsList_;
+    FindingsModel *findingsModel_;
+    QListView *findingsList_;
     QLabel *summaryLabel_;
     ExercisePreview *preview_;
 };

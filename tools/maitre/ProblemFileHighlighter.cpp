@@ -1,18 +1,19 @@
 #include "ProblemFileHighlighter.h"
 
 #include "NumberFields.h"
+#include "ProblemLineKind.h"
 
 #include <string>
 
 namespace {
 
 // The block state: the kind of the last line that counts, and whether the exercise has drawn
-// numbers so far (a ";=" line above), whose fields are then coloured.
+// numbers so far (a variable line above), whose fields are then coloured.
 constexpr int kKindBits = 0x0F;
 constexpr int kDrawsFlag = 0x10;
 
-// One byte a character, so that the fields' positions are the text's: the braces are ASCII,
-// the other characters only need to be something else.
+// One byte a character, so that the fields' positions are the text's: the braces and the marks
+// of every kind are ASCII, the other characters only need to be something else.
 std::string OneBytePerCharacter(const QString &text) {
     std::string bytes;
     bytes.reserve(static_cast<size_t>(text.size()));
@@ -20,6 +21,13 @@ std::string OneBytePerCharacter(const QString &text) {
         bytes.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?');
     }
     return bytes;
+}
+
+// The loader's kind of the line: its first character decides, which is ASCII for every kind
+// but content, and a ';' line is read whole for a variable or a condition.
+zolte::ProblemLineKind LoaderKindOf(const QString &line) {
+    return zolte::ProblemLineKindOf(
+        OneBytePerCharacter(line.startsWith(QLatin1Char(';')) ? line : line.left(1)));
 }
 
 } // namespace
@@ -31,14 +39,17 @@ ProblemFileHighlighter::ProblemFileHighlighter(QTextDocument *document)
 // after '#'.
 ProblemFileHighlighter::LineKind ProblemFileHighlighter::KindOf(const QString &line,
                                                                 LineKind previous) {
-    if (line.startsWith(QStringLiteral(";=")) || line.startsWith(QStringLiteral(";?"))) {
-        return LineKind::Draw;
-    }
-    if (line.startsWith(QLatin1Char('\'')) || line.startsWith(QLatin1Char(';'))) {
-        return LineKind::Comment;
-    }
-    if (line.startsWith(QLatin1Char('#'))) {
+    switch (LoaderKindOf(line)) {
+    case zolte::ProblemLineKind::ExerciseStart:
         return LineKind::Theme;
+    case zolte::ProblemLineKind::Comment:
+        return LineKind::Comment;
+    case zolte::ProblemLineKind::Variable:
+    case zolte::ProblemLineKind::Condition:
+        return LineKind::Draw;
+    case zolte::ProblemLineKind::Blank:
+    case zolte::ProblemLineKind::Content:
+        break;
     }
     return previous == LineKind::Theme ? LineKind::Answer : LineKind::Text;
 }
@@ -82,10 +93,9 @@ void ProblemFileHighlighter::highlightBlock(const QString &text) {
     const auto previous = static_cast<LineKind>(state & kKindBits);
     const LineKind kind = KindOf(text, previous);
     setFormat(0, static_cast<int>(text.size()), FormatOf(kind));
-    bool draws = (state & kDrawsFlag) != 0 && kind != LineKind::Theme;
-    if (kind == LineKind::Draw && text.startsWith(QStringLiteral(";="))) {
-        draws = true;
-    }
+    const zolte::ProblemLineKind loaderKind = LoaderKindOf(text);
+    const bool draws = loaderKind == zolte::ProblemLineKind::Variable ||
+                       ((state & kDrawsFlag) != 0 && kind != LineKind::Theme);
     if (draws && (kind == LineKind::Answer || kind == LineKind::Text)) {
         for (const zolte::NumberField &field :
              zolte::ScanNumberFields(OneBytePerCharacter(text)).fields) {
@@ -93,6 +103,6 @@ void ProblemFileHighlighter::highlightBlock(const QString &text) {
                       FieldFormat(kind));
         }
     }
-    const bool skipped = kind == LineKind::Comment || kind == LineKind::Draw || text.isEmpty();
+    const bool skipped = zolte::IsSkippedLine(loaderKind);
     setCurrentBlockState(static_cast<int>(skipped ? previous : kind) | (draws ? kDrawsFlag : 0));
 }

@@ -1,11 +1,15 @@
 #include "PupilsTab.h"
 
-#include "PupilFolder.h"
-#include "PupilResults.h"
+#include "FolderReader.h"
+#include "ImportPreviewModel.h"
+#include "ImportSummary.h"
+#include "PupilsModel.h"
 #include "QtText.h"
+#include "TableColumns.h"
+#include "TableSortProxy.h"
+#include "TeacherFolder.h"
 #include "TeacherServices.h"
 #include "TextReading.h"
-#include "Windows1252Text.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -15,60 +19,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-QTableWidgetItem *Cell(const QString &text) {
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
-}
-
-QTableWidgetItem *NumberCell(int value) {
-    QTableWidgetItem *item = Cell({});
-    item->setData(Qt::DisplayRole, value);
-    return item;
-}
-
-QTableWidget *Table(QWidget *parent, const QStringList &titles, const QString &name) {
-    auto *table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
-    table->setHorizontalHeaderLabels(titles);
+QTableView *Table(QWidget *parent, QAbstractItemModel *model, const QString &name) {
+    auto *table = new QTableView(parent);
+    table->setModel(model);
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setAccessibleName(name);
     return table;
 }
 
-QString Plural(qsizetype count, const QString &singular, const QString &plural) {
-    return QString::number(count) + QLatin1Char(' ') + (count > 1 ? plural : singular);
-}
-
-QString ResultText(const ImportPreviewLine &line, const QString &success) {
-    if (!line.refusal.empty()) {
-        return QStringLiteral("refusée : ") + FromUtf8(line.refusal);
-    }
-    QString text = success;
-    for (const std::string &note : line.notes) {
-        text += QStringLiteral(" ; remarque : ") + FromUtf8(note);
-    }
-    return text;
-}
-
 } // namespace
 
-PupilsTab::PupilsTab(std::string dataFolder, TeacherServices &services, QWidget *parent)
-    : QWidget(parent), dataFolder_(std::move(dataFolder)), services_(services) {
-    pupilsTable_ =
-        Table(this,
-              {QStringLiteral("Identifiant"), QStringLiteral("Nom 1"), QStringLiteral("Nom 2"),
-               QStringLiteral("Séries"), QStringLiteral("Dernière série")},
-              QStringLiteral("Élèves du dossier"));
+PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *parent)
+    : QWidget(parent), reader_(reader), dataFolder_(reader.Path()), services_(services) {
+    pupilsModel_ = new PupilsModel(this);
+    pupilsProxy_ = new TableSortProxy(this);
+    pupilsProxy_->setSourceModel(pupilsModel_);
+    pupilsTable_ = Table(this, pupilsProxy_, QStringLiteral("Élèves du dossier"));
     pupilsTable_->setObjectName(QStringLiteral("pupilsTable"));
     pupilsTable_->setSortingEnabled(true);
-    pupilsTable_->sortByColumn(0, Qt::AscendingOrder);
+    pupilsTable_->sortByColumn(PupilsModel::kId, Qt::AscendingOrder);
 
     auto *form = new QGroupBox(QStringLiteral("Nouvel élève"), this);
     idEdit_ = new QLineEdit(form);
@@ -100,11 +78,9 @@ PupilsTab::PupilsTab(std::string dataFolder, TeacherServices &services, QWidget 
     importPanel_->setObjectName(QStringLiteral("importPanel"));
     importSummary_ = new QLabel(importPanel_);
     importSummary_->setObjectName(QStringLiteral("importSummary"));
-    importPreview_ =
-        Table(importPanel_,
-              {QStringLiteral("Ligne"), QStringLiteral("Identifiant"), QStringLiteral("Nom 1"),
-               QStringLiteral("Nom 2"), QStringLiteral("Résultat")},
-              QStringLiteral("Aperçu de l'importation, ligne par ligne"));
+    importModel_ = new ImportPreviewModel(this);
+    importPreview_ = Table(importPanel_, importModel_,
+                           QStringLiteral("Aperçu de l'importation, ligne par ligne"));
     importPreview_->setObjectName(QStringLiteral("importPreview"));
     confirmImportButton_ = new QPushButton(QStringLiteral("Créer &ces élèves"), importPanel_);
     confirmImportButton_->setObjectName(QStringLiteral("confirmImportButton"));
@@ -139,37 +115,16 @@ PupilsTab::PupilsTab(std::string dataFolder, TeacherServices &services, QWidget 
     connect(importButton_, &QPushButton::clicked, this, &PupilsTab::ChooseImport);
     connect(confirmImportButton_, &QPushButton::clicked, this, &PupilsTab::ConfirmImport);
     connect(cancelImportButton_, &QPushButton::clicked, this, &PupilsTab::CancelImport);
-    Refresh();
+    connect(&reader_, &FolderReader::FolderRead, this, &PupilsTab::ShowFolder);
 }
 
-void PupilsTab::Refresh() {
-    pupilsTable_->setSortingEnabled(false);
-    pupilsTable_->setRowCount(0);
-    const auto ids = PupilIdsIn(dataFolder_);
-    if (!ids) {
-        messageLabel_->setText(QStringLiteral("Impossible de lire le dossier des élèves ") +
-                               FromSystemPath(dataFolder_));
-        return;
+void PupilsTab::ShowFolder() {
+    const zolte::teaching::TeacherFolder &folder = reader_.Folder();
+    if (!folder.Listed()) {
+        messageLabel_->setText(AsSentence(zolte::teaching::UnlistedFolderText(dataFolder_)));
     }
-    for (const std::string &id : *ids) {
-        const PupilResults pupil = ReadPupilResults(dataFolder_, id);
-        int series = 0;
-        for (const zolte::ScoreRecord &record : pupil.contents.records) {
-            series += record.runCount;
-        }
-        const int row = pupilsTable_->rowCount();
-        pupilsTable_->insertRow(row);
-        pupilsTable_->setItem(row, 0, Cell(FromSystemPath(id)));
-        pupilsTable_->setItem(row, 1, Cell(FromWindows1252(pupil.contents.header.name1)));
-        pupilsTable_->setItem(row, 2, Cell(FromWindows1252(pupil.contents.header.name2)));
-        pupilsTable_->setItem(row, 3, NumberCell(series));
-        pupilsTable_->setItem(row, 4,
-                              Cell(pupil.journal.entries.empty()
-                                       ? QString()
-                                       : ShownDate(pupil.journal.entries.back().dateTime)));
-    }
-    pupilsTable_->setSortingEnabled(true);
-    pupilsTable_->resizeColumnsToContents();
+    pupilsModel_->SetFolder(reader_.Shown());
+    FitColumnsOnce(*pupilsTable_, pupilsColumnsFitted_);
 }
 
 void PupilsTab::CreatePupil() {
@@ -189,8 +144,7 @@ void PupilsTab::CreatePupil() {
     name1Edit_->clear();
     name2Edit_->clear();
     idEdit_->setFocus();
-    Refresh();
-    emit PupilsChanged();
+    reader_.Read();
 }
 
 void PupilsTab::ChooseImport() {
@@ -213,62 +167,28 @@ void PupilsTab::PreviewImport(const QString &csvPath) {
         return;
     }
     pendingImport_ = ReadPupilImport(bytes);
-    const std::vector<ImportPreviewLine> preview = PreviewPupilImport(pendingImport_, dataFolder_);
-    ShowPreview(preview);
-    qsizetype created = 0;
-    for (const ImportPreviewLine &line : preview) {
-        created += line.created ? 1 : 0;
-    }
-    importSummary_->setText(
-        QFileInfo(csvPath).fileName() + QStringLiteral(" : ") +
-        Plural(created, QStringLiteral("élève à créer"), QStringLiteral("élèves à créer")) +
-        QStringLiteral(", ") +
-        Plural(static_cast<qsizetype>(preview.size()) - created, QStringLiteral("ligne refusée"),
-               QStringLiteral("lignes refusées")) +
-        QStringLiteral(". Rien n'est encore écrit."));
-    confirmImportButton_->setEnabled(created > 0);
+    importModel_->SetLines(PreviewPupilImport(pendingImport_, dataFolder_),
+                           zolte::teaching::ImportStage::Preview);
+    importPreview_->resizeColumnsToContents();
+    const zolte::teaching::ImportCounts counts =
+        zolte::teaching::CountImport(importModel_->Lines());
+    importSummary_->setText(QFileInfo(csvPath).fileName() + QStringLiteral(" : ") +
+                            FromUtf8(zolte::teaching::ImportPreviewText(counts)));
+    confirmImportButton_->setEnabled(counts.created > 0);
     importPanel_->show();
     confirmImportButton_->setFocus();
 }
 
-void PupilsTab::ShowPreview(const std::vector<ImportPreviewLine> &preview) {
-    importPreview_->setRowCount(0);
-    for (const ImportPreviewLine &line : preview) {
-        const int row = importPreview_->rowCount();
-        importPreview_->insertRow(row);
-        importPreview_->setItem(row, 0, NumberCell(static_cast<int>(line.lineNumber)));
-        importPreview_->setItem(row, 1, Cell(FromUtf8(line.entry.id)));
-        importPreview_->setItem(row, 2, Cell(FromUtf8(line.entry.name1)));
-        importPreview_->setItem(row, 3, Cell(FromUtf8(line.entry.name2)));
-        importPreview_->setItem(row, 4, Cell(ResultText(line, QStringLiteral("sera créé"))));
-    }
-    importPreview_->resizeColumnsToContents();
-}
-
 void PupilsTab::ConfirmImport() {
-    int created = 0;
-    int refused = 0;
-    const std::vector<ImportPreviewLine> done = ImportPupils(pendingImport_, dataFolder_);
-    for (const ImportPreviewLine &line : done) {
-        ++(line.created ? created : refused);
-    }
-    ShowPreview(done);
-    for (int row = 0; row < importPreview_->rowCount(); ++row) {
-        if (done[static_cast<size_t>(row)].created) {
-            importPreview_->item(row, 4)->setText(
-                ResultText(done[static_cast<size_t>(row)], QStringLiteral("créé")));
-        }
-    }
-    importSummary_->setText(
-        Plural(created, QStringLiteral("élève créé"), QStringLiteral("élèves créés")) +
-        QStringLiteral(", ") +
-        Plural(refused, QStringLiteral("ligne refusée"), QStringLiteral("lignes refusées")) +
-        QStringLiteral("."));
+    importModel_->SetLines(ImportPupils(pendingImport_, dataFolder_),
+                           zolte::teaching::ImportStage::Done);
+    importPreview_->resizeColumnsToContents();
+    importSummary_->setText(FromUtf8(
+        zolte::teaching::ImportDoneText(zolte::teaching::CountImport(importModel_->Lines()))));
     messageLabel_->setText(importSummary_->text());
     pendingImport_.clear();
     confirmImportButton_->setEnabled(false);
-    Refresh();
-    emit PupilsChanged();
+    reader_.Read();
 }
 
 void PupilsTab::CancelImport() {
@@ -278,6 +198,6 @@ void PupilsTab::CancelImport() {
 
 void PupilsTab::EndImport() {
     importPanel_->hide();
-    importPreview_->setRowCount(0);
+    importModel_->SetLines({}, zolte::teaching::ImportStage::Preview);
     importButton_->setFocus();
 }

@@ -11,20 +11,23 @@
 #include <string>
 #include <vector>
 
+class FolderReader;
+class ImportPreviewModel;
+class PupilsModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QSortFilterProxyModel;
+class QTableView;
 class TeacherServices;
 
 class PupilsTab : public QWidget {
     Q_OBJECT
 
   public:
-    PupilsTab(std::string dataFolder, TeacherServices &services, QWidget *parent = nullptr);
+    // The pupils come from the reader's folder, shown each time that it has been read.
+    PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *parent = nullptr);
 
-    // Reads the folder's pupils again.
-    void Refresh();
     // Creates the pupil typed in the form.
     void CreatePupil();
     // Asks for a CSV file and shows its preview.
@@ -35,17 +38,17 @@ class PupilsTab : public QWidget {
     void ConfirmImport();
     void CancelImport();
 
-  signals:
-    // A pupil was created: the other tabs read the folder again.
-    void PupilsChanged();
-
   private:
-    void ShowPreview(const std::vector<ImportPreviewLine> &preview);
+    void ShowFolder();
     void EndImport();
 
+    FolderReader &reader_;
     std::string dataFolder_;
     TeacherServices &services_;
-    QTableWidget *pupilsTable_;
+    PupilsModel *pupilsModel_;
+    QSortFilterProxyModel *pupilsProxy_;
+    QTableView *pupilsTable_;
+    bool pupilsColumnsFitted_ = false;
     QLineEdit *idEdit_;
     QLineEdit *name1Edit_;
     QLineEdit *name2Edit_;
@@ -54,7 +57,8 @@ class PupilsTab : public QWidget {
     QPushButton *importButton_;
     QWidget *importPanel_;
     QLabel *importSummary_;
-    QTableWidget *importPreview_;
+    ImportPreviewModel *importModel_;
+    QTableView *importPreview_;
     QPushButton *confirmImportButton_;
     QPushButton *cancelImportButton_;
     std::vector<ImportLine> pendingImport_;

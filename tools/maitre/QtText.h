@@ -3,7 +3,8 @@
 #ifndef ZOLTE_MAITRE_QTTEXT_H
 #define ZOLTE_MAITRE_QTTEXT_H
 
-#include <QFile>
+#include "SystemPath.h"
+
 #include <QString>
 
 #include <string>
@@ -16,19 +17,13 @@ inline std::string ToUtf8(const QString &text) {
     return text.toStdString();
 }
 
-// A path for the system calls, and back.
-inline std::string SystemPath(const QString &path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-inline QString FromSystemPath(const std::string &path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// A journal's date ("2024-06-01T14:05:09+02:00") as the tables show it: "2024-06-01 14:05",
-// which also sorts in time order.
-inline QString ShownDate(const std::string &dateTime) {
-    return FromUtf8(dateTime).left(16).replace(QLatin1Char('T'), QLatin1Char(' '));
+// A text of the teacher's rules, which starts within a sentence, as a sentence of its own.
+inline QString AsSentence(const std::string &utf8) {
+    QString text = FromUtf8(utf8);
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
 }
 
 #endif

@@ -1,9 +1,12 @@
 #include "ResultsTab.h"
 
-#include "CsvLine.h"
+#include "FolderReader.h"
 #include "ProgressChart.h"
-#include "PupilFolder.h"
 #include "QtText.h"
+#include "ResultsModel.h"
+#include "ResultsTable.h"
+#include "TableColumns.h"
+#include "TableSortProxy.h"
 #include "TeacherServices.h"
 #include "TerminalText.h"
 
@@ -16,45 +19,15 @@
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-enum Column { kPupil, kName, kFile, kProgram, kSeries, kBest, kLast, kLastDate, kColumns };
-
-QStandardItem *TextItem(const QString &text) {
-    auto *item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-QStandardItem *NumberItem(const std::optional<int> &value) {
-    QStandardItem *item = TextItem({});
-    if (value) {
-        item->setData(*value, Qt::DisplayRole);
-    }
-    return item;
-}
-
-std::string OptionalText(const std::optional<int> &value) {
-    return value ? std::to_string(*value) : std::string();
-}
-
-} // namespace
-
-ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidget *parent)
-    : QWidget(parent), dataFolder_(std::move(dataFolder)), services_(services) {
-    model_ = new QStandardItemModel(0, kColumns, this);
-    model_->setHorizontalHeaderLabels(
-        {QStringLiteral("Élève"), QStringLiteral("Nom"), QStringLiteral("Fichier"),
-         QStringLiteral("Programme"), QStringLiteral("Séries"), QStringLiteral("Meilleur score"),
-         QStringLiteral("Dernier score"), QStringLiteral("Dernière série")});
-    proxy_ = new QSortFilterProxyModel(this);
+ResultsTab::ResultsTab(FolderReader &reader, TeacherServices &services, QWidget *parent)
+    : QWidget(parent), reader_(reader), services_(services) {
+    model_ = new ResultsModel(this);
+    proxy_ = new TableSortProxy(this);
     proxy_->setSourceModel(model_);
-    proxy_->setFilterKeyColumn(-1);
-    proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
     filterEdit_ = new QLineEdit(this);
     filterEdit_->setObjectName(QStringLiteral("filterEdit"));
@@ -71,7 +44,7 @@ ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidge
     resultsTable_->setAccessibleName(QStringLiteral("Résultats des élèves par fichier"));
     resultsTable_->setModel(proxy_);
     resultsTable_->setSortingEnabled(true);
-    resultsTable_->sortByColumn(kPupil, Qt::AscendingOrder);
+    resultsTable_->sortByColumn(0, Qt::AscendingOrder);
     resultsTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultsTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     resultsTable_->verticalHeader()->hide();
@@ -80,63 +53,63 @@ ResultsTab::ResultsTab(std::string dataFolder, TeacherServices &services, QWidge
     problemsLabel_ = new QLabel(this);
     problemsLabel_->setObjectName(QStringLiteral("problemsLabel"));
     problemsLabel_->setWordWrap(true);
-    chart_ = new ProgressChart(this);
-    chart_->setObjectName(QStringLiteral("chart"));
-    chart_->setMinimumHeight(220);
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(filterLabel);
     bar->addWidget(filterEdit_, 1);
     bar->addWidget(exportButton_);
-    auto *splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(resultsTable_);
-    splitter->addWidget(chart_);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->addWidget(resultsTable_);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
     layout->addWidget(problemsLabel_);
 
     connect(filterEdit_, &QLineEdit::textChanged, this, &ResultsTab::SetFilter);
     connect(exportButton_, &QPushButton::clicked, this, &ResultsTab::ChooseAndExport);
     connect(resultsTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ResultsTab::ShowSelectedPupil);
-    Refresh();
+    connect(&reader_, &FolderReader::FolderRead, this, &ResultsTab::ShowFolder);
+    connect(&journalWatcher_, &QFutureWatcher<zolte::teaching::PupilJournal>::finished, this,
+            &ResultsTab::ShowJournal);
 }
 
-void ResultsTab::Refresh() {
-    model_->removeRows(0, model_->rowCount());
-    rows_.clear();
-    rowPupils_.clear();
-    pupils_.clear();
-    QStringList problems;
-    for (const std::string &id : PupilIdsIn(dataFolder_).value_or(std::vector<std::string>{})) {
-        PupilResults pupil = ReadPupilResults(dataFolder_, id);
-        for (const std::string &problem : pupil.scoreFileProblems) {
-            problems << FromUtf8(problem);
-        }
-        for (const std::string &problem : pupil.journalProblems) {
-            problems << FromUtf8(problem);
-        }
-        if (!pupil.scoreFileRead) {
-            continue;
-        }
-        for (const ResultRow &row : ResultRows(pupil)) {
-            model_->appendRow({TextItem(FromUtf8(row.id)),
-                               TextItem(FromUtf8(row.name1 + ' ' + row.name2).trimmed()),
-                               TextItem(FromUtf8(row.exerciseFile)),
-                               TextItem(FromUtf8(row.program)), NumberItem(row.series),
-                               NumberItem(row.bestScore), NumberItem(row.lastScore),
-                               TextItem(ShownDate(row.lastDate))});
-            rows_.push_back(row);
-            rowPupils_.push_back(id);
-        }
-        pupils_.emplace(id, std::move(pupil));
+ProgressChart &ResultsTab::Chart() {
+    if (chart_ == nullptr) {
+        chart_ = new ProgressChart(this);
+        chart_->setObjectName(QStringLiteral("chart"));
+        chart_->setMinimumHeight(220);
+        chart_->ShowNothing(QStringLiteral("Choisissez un élève dans le tableau"));
+        splitter_->addWidget(chart_);
+        splitter_->setStretchFactor(0, 1);
+        splitter_->setStretchFactor(1, 2);
     }
-    problemsLabel_->setText(problems.join(QLatin1Char('\n')));
-    resultsTable_->resizeColumnsToContents();
-    chart_->ShowNothing(QStringLiteral("Choisissez un élève dans le tableau"));
+    return *chart_;
+}
+
+void ResultsTab::showEvent(QShowEvent *event) {
+    Chart();
+    QWidget::showEvent(event);
+}
+
+ResultsTab::~ResultsTab() {
+    journalWatcher_.disconnect(this);
+    journalWatcher_.waitForFinished();
+}
+
+void ResultsTab::ShowFolder() {
+    model_->SetFolder(reader_.Shown());
+    folderProblems_ = reader_.Shown()->problems;
+    ShowProblems();
+    FitColumnsOnce(*resultsTable_, columnsFitted_);
+    if (!chartPupil_.empty()) {
+        // The pupil's journal may have grown since the chart was drawn.
+        ReadJournalOf(chartPupil_);
+    }
+}
+
+void ResultsTab::ShowProblems() {
+    problemsLabel_->setText((folderProblems_ + chartProblems_).join(QLatin1Char('\n')));
 }
 
 void ResultsTab::SetFilter(const QString &text) {
@@ -144,20 +117,10 @@ void ResultsTab::SetFilter(const QString &text) {
 }
 
 bool ResultsTab::ExportTo(const QString &path) {
-    constexpr char kSeparator = ';';
-    std::string text =
-        zolte::JoinCsvLine({"identifiant", "nom1", "nom2", "fichier", "programme", "series",
-                            "meilleur_score", "dernier_score", "derniere_date"},
-                           kSeparator) +
-        '\n';
+    std::string text = zolte::teaching::ResultsCsvTitleLine() + '\n';
     for (int shown = 0; shown < proxy_->rowCount(); ++shown) {
         const int source = proxy_->mapToSource(proxy_->index(shown, 0)).row();
-        const ResultRow &row = rows_[static_cast<size_t>(source)];
-        text += zolte::JoinCsvLine({row.id, row.name1, row.name2, row.exerciseFile, row.program,
-                                    OptionalText(row.series), OptionalText(row.bestScore),
-                                    OptionalText(row.lastScore), row.lastDate},
-                                   kSeparator) +
-                '\n';
+        text += zolte::teaching::ResultsCsvLine(model_->Row(source)) + '\n';
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -181,21 +144,62 @@ void ResultsTab::ShowSelectedPupil() {
     if (!current.isValid()) {
         return;
     }
-    const int source = proxy_->mapToSource(current).row();
-    ShowPupil(rowPupils_[static_cast<size_t>(source)]);
+    ShowPupil(model_->Row(proxy_->mapToSource(current).row()).pupilId);
 }
 
 void ResultsTab::ShowPupil(const std::string &id) {
-    const auto found = pupils_.find(id);
-    if (found == pupils_.end()) {
-        chart_->ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(id) +
+    if (reader_.Folder().FindPupil(id) == nullptr) {
+        chartPupil_.clear();
+        Chart().ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(id) +
                             QStringLiteral(" »"));
+        emit ChartShown();
         return;
     }
-    const zolte::PupilHeader &header = found->second.contents.header;
-    const QString name = FromUtf8(ToTerminal(header.name1 + ' ' + header.name2)).trimmed();
-    const QString title = QStringLiteral("Progression de ") +
-                          (name.isEmpty() ? FromSystemPath(id) : name) + QStringLiteral(" (") +
-                          FromSystemPath(id) + QStringLiteral(")");
-    chart_->ShowJournal(title, found->second.journal.entries);
+    chartPupil_ = id;
+    ReadJournalOf(id);
+}
+
+void ResultsTab::ReadJournalOf(const std::string &id) {
+    if (readingJournal_) {
+        nextChartPupil_ = id;
+        return;
+    }
+    readingJournal_ = true;
+    journalWatcher_.setFuture(QtConcurrent::run(
+        [folder = reader_.Path(), id] { return zolte::teaching::ReadPupilJournal(folder, id); }));
+}
+
+void ResultsTab::ShowJournal() {
+    readingJournal_ = false;
+    if (nextChartPupil_) {
+        const std::string next = *nextChartPupil_;
+        nextChartPupil_.reset();
+        ReadJournalOf(next);
+        return;
+    }
+    const zolte::teaching::PupilResults *pupil = reader_.Folder().FindPupil(chartPupil_);
+    if (pupil == nullptr) {
+        // The pupil's file went between the choice and the reading.
+        Chart().ShowNothing(QStringLiteral("Aucun élève « ") + FromSystemPath(chartPupil_) +
+                            QStringLiteral(" »"));
+        chartPupil_.clear();
+        emit ChartShown();
+        return;
+    }
+    const zolte::teaching::PupilJournal journal = journalWatcher_.result();
+    chartProblems_.clear();
+    for (const std::string &problem : journal.problems) {
+        // A damaged line is said of the whole folder already.
+        if (!folderProblems_.contains(FromUtf8(problem))) {
+            chartProblems_ << FromUtf8(problem);
+        }
+    }
+    ShowProblems();
+    const zolte::PupilHeader &header = pupil->contents.header;
+    const QString name = FromUtf8(EscapedWindows1252(header.name1 + ' ' + header.name2)).trimmed();
+    const QString id = FromSystemPath(chartPupil_);
+    const QString title = QStringLiteral("Progression de ") + (name.isEmpty() ? id : name) +
+                          QStringLiteral(" (") + id + QStringLiteral(")");
+    Chart().ShowJournal(title, journal.entries);
+    emit ChartShown();
 }

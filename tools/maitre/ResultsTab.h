@@ -1,56 +1,82 @@
 // The tab of the results: a table of pupils × problem files (series, best score, last score,
 // last date), sortable and filterable, exported to CSV; and the chart of the selected pupil's
-// series scores over time.
+// series scores over time. The table shows the folder as the reader last read it; a pupil's
+// journal for the chart is read off the window's thread too.
 #ifndef ZOLTE_MAITRE_RESULTSTAB_H
 #define ZOLTE_MAITRE_RESULTSTAB_H
 
 #include "PupilResults.h"
 
+#include <QFutureWatcher>
+#include <QStringList>
 #include <QWidget>
 
-#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
+class FolderReader;
 class ProgressChart;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
-class QStandardItemModel;
+class QSplitter;
 class QTableView;
+class ResultsModel;
 class TeacherServices;
 
 class ResultsTab : public QWidget {
     Q_OBJECT
 
   public:
-    ResultsTab(std::string dataFolder, TeacherServices &services, QWidget *parent = nullptr);
+    ResultsTab(FolderReader &reader, TeacherServices &services, QWidget *parent = nullptr);
+    ~ResultsTab() override;
 
-    void Refresh();
     // Shows the rows whose text holds the filter.
     void SetFilter(const QString &text);
     // Writes the rows shown, in their order, as CSV; false on a failure, which is shown.
     bool ExportTo(const QString &path);
     void ChooseAndExport();
-    // Shows the chart of a pupil.
+    // Shows the chart of a pupil, once the journal is read.
     void ShowPupil(const std::string &id);
+    // Whether a pupil's journal is being read for the chart.
+    bool IsReadingJournal() const { return readingJournal_; }
+
+  signals:
+    // The chart shows the pupil asked for last.
+    void ChartShown();
+
+  protected:
+    void showEvent(QShowEvent *event) override;
 
   private:
+    // The chart, made when it is first needed: the charts' library takes a while to start, and
+    // the window shows first.
+    ProgressChart &Chart();
+    void ShowFolder();
     void ShowSelectedPupil();
+    void ReadJournalOf(const std::string &id);
+    void ShowJournal();
+    // What is wrong in the folder, then what the chart's journal leaves out.
+    void ShowProblems();
 
-    std::string dataFolder_;
+    FolderReader &reader_;
     TeacherServices &services_;
-    std::vector<ResultRow> rows_;        // by the model's row
-    std::vector<std::string> rowPupils_; // the identifier of each row's pupil, as in the folder
-    std::map<std::string, PupilResults> pupils_;
-    QStandardItemModel *model_;
+    ResultsModel *model_;
     QSortFilterProxyModel *proxy_;
     QLineEdit *filterEdit_;
     QPushButton *exportButton_;
     QTableView *resultsTable_;
+    bool columnsFitted_ = false;
     QLabel *problemsLabel_;
-    ProgressChart *chart_;
+    QSplitter *splitter_;
+    ProgressChart *chart_ = nullptr;
+    QFutureWatcher<zolte::teaching::PupilJournal> journalWatcher_;
+    QStringList folderProblems_;
+    QStringList chartProblems_;
+    bool readingJournal_ = false;
+    std::string chartPupil_;                    // whose journal is being read or shown
+    std::optional<std::string> nextChartPupil_; // asked for during a reading
 };
 
 #endif

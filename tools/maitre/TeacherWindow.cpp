@@ -1,59 +1,120 @@
 #include "TeacherWindow.h"
 
 #include "ExercisesTab.h"
+#include "FolderReader.h"
 #include "PupilsTab.h"
 #include "QtText.h"
 #include "ResultsTab.h"
+#include "WindowTitle.h"
 #include "WindowZoom.h"
 #include "ZoomKeys.h"
 
 #include <QCloseEvent>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origin,
                              TeacherServices &services, QWidget *parent)
     : QWidget(parent) {
-    setWindowTitle(QStringLiteral("ZOLTE – Espace enseignant"));
+    setWindowTitle(TeacherWindowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/maitre/zolte-maitre.svg")));
+    reader_ = new FolderReader(dataFolder, this);
     folderLabel_ = new QLabel(QStringLiteral("Dossier des élèves : ") + FromSystemPath(dataFolder) +
                                   QStringLiteral(" (") + origin + QStringLiteral(")"),
                               this);
     folderLabel_->setObjectName(QStringLiteral("folderLabel"));
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    readingLabel_ = new QLabel(this);
+    readingLabel_->setObjectName(QStringLiteral("readingLabel"));
+    refreshButton_ = new QPushButton(QStringLiteral("Ac&tualiser"), this);
+    refreshButton_->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton_->setShortcut(QKeySequence::Refresh);
+    refreshButton_->setToolTip(QStringLiteral("Relire le dossier des élèves (F5)"));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
-    pupilsTab_ = new PupilsTab(dataFolder, services, tabs_);
+    pupilsTab_ = new PupilsTab(*reader_, services, tabs_);
     pupilsTab_->setObjectName(QStringLiteral("pupilsTab"));
     exercisesTab_ = new ExercisesTab(dataFolder, services, tabs_);
     exercisesTab_->setObjectName(QStringLiteral("exercisesTab"));
-    resultsTab_ = new ResultsTab(dataFolder, services, tabs_);
+    resultsTab_ = new ResultsTab(*reader_, services, tabs_);
     resultsTab_->setObjectName(QStringLiteral("resultsTab"));
     tabs_->addTab(pupilsTab_, QStringLiteral("É&lèves"));
     tabs_->addTab(exercisesTab_, QStringLiteral("Exe&rcices"));
     tabs_->addTab(resultsTab_, QStringLiteral("Ré&sultats"));
     tabs_->setAccessibleName(QStringLiteral("Onglets de l'espace enseignant"));
 
+    auto *top = new QHBoxLayout;
+    top->addWidget(folderLabel_, 1);
+    top->addWidget(readingLabel_);
+    top->addWidget(refreshButton_);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(folderLabel_);
+    layout->addLayout(top);
     layout->addWidget(tabs_, 1);
 
-    connect(pupilsTab_, &PupilsTab::PupilsChanged, resultsTab_, &ResultsTab::Refresh);
-    // The results are read again each time the teacher comes to them: the player may have
-    // written since.
+    connect(reader_, &FolderReader::ReadingStarted, this, &TeacherWindow::ShowReading);
+    connect(reader_, &FolderReader::FolderRead, this, &TeacherWindow::ShowRead);
+    connect(refreshButton_, &QPushButton::clicked, reader_, &FolderReader::Read);
+    // A pupil's file created, renamed or removed by anyone: one reading once the changes pause.
+    changePause_ = new QTimer(this);
+    changePause_->setSingleShot(true);
+    changePause_->setInterval(kChangePauseMs);
+    connect(changePause_, &QTimer::timeout, reader_, &FolderReader::Read);
+    folderWatcher_ = new QFileSystemWatcher(this);
+    folderWatcher_->addPath(FromSystemPath(dataFolder));
+    connect(folderWatcher_, &QFileSystemWatcher::directoryChanged, changePause_,
+            qOverload<>(&QTimer::start));
+    // The player may have written since: a tab of the folder that comes back after a while
+    // has it read again, in the background; a quick return shows what was read.
+    // On the problem files' tab, F5 draws the exercise under the caret again (its preview's
+    // key); on the folder's tabs it reads the folder.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (tabs_->widget(index) == resultsTab_) {
-            resultsTab_->Refresh();
-        } else if (tabs_->widget(index) == pupilsTab_) {
-            pupilsTab_->Refresh();
+        const bool onExercises = tabs_->widget(index) == exercisesTab_;
+        refreshButton_->setShortcut(onExercises ? QKeySequence()
+                                                : QKeySequence(QKeySequence::Refresh));
+        if (!onExercises) {
+            reader_->ReadIfOlderThan(kFolderMaxAgeMs);
         }
     });
     resize(1100, 720);
     // The player's zoom: the same steps and keys, with a remembered choice of its own.
     zoom_ = new WindowZoom(this);
     zoom_->UseRememberedZoom(QString::fromLatin1(kTeacherZoomKey));
+}
+
+void TeacherWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // A window that is shown but not painted (on a hidden desktop) reads its folder all the
+    // same.
+    QTimer::singleShot(kFirstReadingAfterShowMs, this, &TeacherWindow::StartFirstReading);
+}
+
+void TeacherWindow::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    // Once the window is there: its first paint waits for nothing, whatever the class's size.
+    QTimer::singleShot(0, this, &TeacherWindow::StartFirstReading);
+}
+
+void TeacherWindow::StartFirstReading() {
+    if (!firstReadingStarted_) {
+        firstReadingStarted_ = true;
+        reader_->Read();
+    }
+}
+
+void TeacherWindow::ShowReading() {
+    readingLabel_->setText(QStringLiteral("lecture du dossier..."));
+    refreshButton_->setEnabled(false);
+}
+
+void TeacherWindow::ShowRead() {
+    readingLabel_->clear();
+    refreshButton_->setEnabled(true);
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event) {

@@ -1,5 +1,7 @@
 // The teacher's window, "ZOLTE – Espace enseignant", on one data folder: the tabs of the
-// pupils, the problem files and the results.
+// pupils, the problem files and the results. The folder is read after the window shows, off
+// its thread, and again when the folder changes, when the teacher asks, or when a tab of the
+// folder comes back after a while.
 #ifndef ZOLTE_MAITRE_TEACHERWINDOW_H
 #define ZOLTE_MAITRE_TEACHERWINDOW_H
 
@@ -8,9 +10,13 @@
 #include <string>
 
 class ExercisesTab;
+class FolderReader;
 class PupilsTab;
+class QFileSystemWatcher;
 class QLabel;
+class QPushButton;
 class QTabWidget;
+class QTimer;
 class ResultsTab;
 class TeacherServices;
 class WindowZoom;
@@ -23,22 +29,42 @@ class TeacherWindow : public QWidget {
     TeacherWindow(const std::string &dataFolder, const QString &origin, TeacherServices &services,
                   QWidget *parent = nullptr);
 
+    // A tab of the folder that comes back after this long has the folder read again.
+    static constexpr qint64 kFolderMaxAgeMs = 30000;
+    // A shown window reads its folder after its first paint, or this long after it shows.
+    static constexpr int kFirstReadingAfterShowMs = 1000;
+    // The changes of the folder's entries within this pause make one reading.
+    static constexpr int kChangePauseMs = 500;
+
     PupilsTab &Pupils() const { return *pupilsTab_; }
     ExercisesTab &Exercises() const { return *exercisesTab_; }
     ResultsTab &Results() const { return *resultsTab_; }
     QTabWidget &Tabs() const { return *tabs_; }
     WindowZoom &Zoom() const { return *zoom_; }
+    FolderReader &Reader() const { return *reader_; }
 
   protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void StartFirstReading();
+    void ShowReading();
+    void ShowRead();
+
+    FolderReader *reader_;
     QLabel *folderLabel_;
+    QLabel *readingLabel_;
+    QPushButton *refreshButton_;
     QTabWidget *tabs_;
     PupilsTab *pupilsTab_;
     ExercisesTab *exercisesTab_;
     ResultsTab *resultsTab_;
     WindowZoom *zoom_;
+    QFileSystemWatcher *folderWatcher_;
+    QTimer *changePause_;
+    bool firstReadingStarted_ = false;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "TeacherServices.h"
 #include "TeacherWindow.h"
 #include "TerminalRequest.h"
+#include "WindowTitle.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,17 +46,17 @@ int main(int argc, char *argv[]) {
     ReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zolte-maitre"));
     InstallQtFrenchTranslations(application);
-    QApplication::setApplicationDisplayName(QStringLiteral("ZOLTE – Espace enseignant"));
+    QApplication::setApplicationDisplayName(TeacherWindowTitle());
     QApplication::setDesktopFileName(QStringLiteral("zolte-maitre"));
     const std::optional<InstallationDataFolder> folder = FindInstallationDataFolder(
         zolte::ProcessEnvironment, SystemPath(QCoreApplication::applicationFilePath()));
     if (folder && folder->SettingsUnreadable()) {
-        QMessageBox::critical(nullptr, QStringLiteral("ZOLTE – Espace enseignant"),
+        QMessageBox::critical(nullptr, TeacherWindowTitle(),
                               FromUtf8(UnreadableSettingsText(*folder)));
         return 1;
     }
     if (!folder) {
-        QMessageBox::critical(nullptr, QStringLiteral("ZOLTE – Espace enseignant"),
+        QMessageBox::critical(nullptr, TeacherWindowTitle(),
                               QStringLiteral("Le dossier des élèves est introuvable."));
         return 1;
     }

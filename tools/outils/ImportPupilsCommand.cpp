@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "DataFolder.h"
 #include "HelpTexts.h"
+#include "ImportSummary.h"
 #include "PupilFolder.h"
 #include "PupilImport.h"
 #include "TextReading.h"
@@ -8,27 +9,14 @@
 
 namespace {
 
-struct ImportCount {
-    int created = 0;
-    int refused = 0;
-};
-
 // Says what became of one line: its notes, or why it was refused.
-void ReportLine(const std::string &where, const ImportPreviewLine &line, ImportCount &count,
-                ToolContext &context) {
+void ReportLine(const std::string &where, const ImportPreviewLine &line, ToolContext &context) {
     for (const std::string &note : line.notes) {
         context.out << where << "remarque : " << note << '\n';
     }
     if (!line.refusal.empty()) {
         context.err << where << "ligne refusée : " << line.refusal << '\n';
-        ++count.refused;
-    } else {
-        ++count.created;
     }
-}
-
-std::string Plural(int count, const std::string &singular, const std::string &plural) {
-    return std::to_string(count) + ' ' + (count > 1 ? plural : singular);
 }
 
 } // namespace
@@ -65,11 +53,12 @@ int RunImportPupils(const CommandLine &line, ToolContext &context) {
                            " octets : ce n'est pas la liste d'une classe",
                        context);
     }
-    ImportCount count;
-    for (const ImportPreviewLine &done : ImportPupils(ReadPupilImport(bytes), folder->path)) {
-        ReportLine(csvName + ':' + std::to_string(done.lineNumber) + " : ", done, count, context);
+    const std::vector<ImportPreviewLine> done = ImportPupils(ReadPupilImport(bytes), folder->path);
+    for (const ImportPreviewLine &importLine : done) {
+        ReportLine(csvName + ':' + std::to_string(importLine.lineNumber) + " : ", importLine,
+                   context);
     }
-    context.out << Plural(count.created, "élève créé", "élèves créés") << ", "
-                << Plural(count.refused, "ligne refusée", "lignes refusées") << ".\n";
-    return count.refused == 0 ? kExitSuccess : kExitFailure;
+    const zolte::teaching::ImportCounts counts = zolte::teaching::CountImport(done);
+    context.out << zolte::teaching::ImportDoneText(counts) << '\n';
+    return counts.refused == 0 ? kExitSuccess : kExitFailure;
 }

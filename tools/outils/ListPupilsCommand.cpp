@@ -7,6 +7,7 @@
 #include "ScoreFileContents.h"
 #include "ScoreFileDamage.h"
 #include "ScoreFileReadingText.h"
+#include "TeacherFolder.h"
 #include "TerminalText.h"
 #include "TextTable.h"
 #include "Usage.h"
@@ -66,7 +67,7 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
     SayDataFolder(*folder, context.out);
     const std::optional<std::vector<std::string>> ids = PupilIdsIn(folder->path);
     if (!ids) {
-        return Failure("impossible de lire le dossier des élèves " + folder->path, context);
+        return Failure(zolte::teaching::UnlistedFolderText(folder->path), context);
     }
     if (ids->empty()) {
         context.out << "Aucun élève dans ce dossier.\n";
@@ -97,7 +98,8 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
         if (const std::string cannot = PlayerCannotIdentify(scoreFiles, id); !cannot.empty()) {
             remarks.push_back(cannot);
         }
-        table.AddRow({shownId, ToTerminal(contents.header.name1), ToTerminal(contents.header.name2),
+        table.AddRow({shownId, EscapedWindows1252(contents.header.name1),
+                      EscapedWindows1252(contents.header.name2),
                       std::to_string(contents.records.size()), Joined(remarks)});
     }
     table.Print(context.out);

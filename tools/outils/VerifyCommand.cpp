@@ -1,7 +1,9 @@
 #include "Commands.h"
+#include "CountText.h"
 #include "ExerciseDraw.h"
 #include "FindingText.h"
 #include "HelpTexts.h"
+#include "KeptExercises.h"
 #include "ProblemFile.h"
 #include "ProblemFileCheck.h"
 #include "Series.h"
@@ -35,47 +37,22 @@ void PrintFindings(const std::string &fileName, const std::vector<Finding> &find
     }
 }
 
-// Whether the player refuses the file: the loader does, or no exercise of it can be drawn.
-bool Refused(const zolte::ProblemFileReport &report, const std::vector<Finding> &findings) {
-    return !report.valid || std::any_of(findings.begin(), findings.end(),
-                                        [](const Finding &f) { return IsError(f.kind); });
-}
-
-// The exercises that the player plays: those that the loader keeps, less those that no draw
-// gives.
-size_t PlayableCount(const zolte::ProblemFileReport &report, const std::vector<Finding> &findings) {
-    const auto neverDrawn = std::count_if(findings.begin(), findings.end(), [](const Finding &f) {
-        return f.kind == FindingKind::NeverDrawn;
-    });
-    return report.exercises.size() - static_cast<size_t>(neverDrawn);
-}
-
 void PrintSummary(const std::string &fileName, const zolte::ProblemFileReport &report,
                   const std::vector<Finding> &findings, std::ostream &out) {
     out << fileName << " : ";
-    if (Refused(report, findings)) {
+    if (PlayerRefuses(report, findings)) {
         if (report.opened) {
             out << "lu en " << zolte::TextEncodingName(report.encoding) << ", ";
         }
-        out << "refusé par ZOLTE (« Fichier de données absent ou non valide. »)\n";
+        out << "refusé par ZOLTE (« " << Windows1252ToUtf8(zolte::kRefusedProblemFileText)
+            << " »)\n";
         return;
     }
-    const size_t count = PlayableCount(report, findings);
+    const size_t count = PlayableExerciseCount(report, findings);
     const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
-    out << "lu en " << zolte::TextEncodingName(report.encoding) << ", " << count
-        << (count > 1 ? " exercices" : " exercice") << " ; une série en joue " << played << ", à "
-        << zolte::PointsPerExercise(played) << " points chacun\n";
-}
-
-// A statement longer than the player's statement area shows at 100 %: the pupil will have to
-// scroll to read its end.
-void PrintScrollingWarning(const std::string &fileName, size_t line,
-                           const zolte::Exercise &exercise, std::ostream &out) {
-    const int lines = zolte::StatementAreaLineCount(exercise.statement);
-    if (lines > zolte::kStatementAreaLines) {
-        out << fileName << ':' << line << ": avertissement : " << ScrollingWarningText(lines)
-            << '\n';
-    }
+    out << "lu en " << zolte::TextEncodingName(report.encoding) << ", "
+        << zolte::teaching::CountText(count, "exercice", "exercices") << " ; une série en joue "
+        << played << ", à " << zolte::PointsPerExercise(played) << " points chacun\n";
 }
 
 // A theme that the player's theme label cuts at 100 %.
@@ -91,16 +68,15 @@ void PrintLongThemeWarning(const std::string &fileName, size_t line,
 // The exercise as a series shows it: theme, position when it has one, statement and answer.
 void PrintExercise(const std::string &fileName, size_t line, const zolte::Exercise &exercise,
                    const std::optional<std::string> &position, std::ostream &out) {
-    out << ToTerminal(zolte::ThemeLabel(exercise.theme)) << '\n';
+    out << EscapedWindows1252(zolte::ThemeLabel(exercise.theme)) << '\n';
     if (position) {
         out << *position << '\n';
     }
     for (const std::string &statementLine : exercise.statement) {
-        out << ToTerminal(statementLine) << '\n';
+        out << EscapedWindows1252(statementLine) << '\n';
     }
-    out << "Réponse attendue : " << ToTerminal(exercise.expectedAnswer) << '\n';
+    out << "Réponse attendue : " << EscapedWindows1252(exercise.expectedAnswer) << '\n';
     PrintLongThemeWarning(fileName, line, exercise, out);
-    PrintScrollingWarning(fileName, line, exercise, out);
 }
 
 // Each exercise of the set as a series shows it, with its expected answer, in file order; an
@@ -109,46 +85,43 @@ void PrintExercise(const std::string &fileName, size_t line, const zolte::Exerci
 // the series; of a longer one a series draws ten, so no exercise has a position of its own.
 void PrintPreview(const std::string &fileName, const zolte::ProblemFileReport &report,
                   const std::vector<Finding> &findings, int draws, std::ostream &out) {
-    const size_t count = PlayableCount(report, findings);
+    const size_t count = PlayableExerciseCount(report, findings);
     const auto played = static_cast<int16_t>(std::min<size_t>(count, zolte::kMaxPlayedCount));
     const bool playedWhole = count == static_cast<size_t>(played);
     if (!playedWhole) {
         out << "\nUne série tire " << played << " de ces " << count
             << " exercices au hasard, montrés de "
-            << Quoted(ToTerminal(zolte::PositionLabel(0, played))) << " à "
-            << Quoted(ToTerminal(zolte::PositionLabel(played - 1, played))) << ".\n";
+            << Quoted(EscapedWindows1252(zolte::PositionLabel(0, played))) << " à "
+            << Quoted(EscapedWindows1252(zolte::PositionLabel(played - 1, played))) << ".\n";
     }
-    size_t index = 0;
     size_t shown = 0;
-    for (const zolte::ExerciseLayout &layout : report.layout.exercises) {
-        if (layout.leftOut) {
-            continue;
-        }
-        const zolte::Exercise &exercise = report.exercises[index++];
+    for (const zolte::teaching::KeptExercise &kept : zolte::teaching::KeptExercises(report)) {
+        const zolte::Exercise &exercise = *kept.exercise;
+        const size_t line = kept.layout->startLine;
         const bool neverDrawn =
             std::any_of(findings.begin(), findings.end(), [&](const Finding &f) {
-                return f.kind == FindingKind::NeverDrawn && f.line == layout.startLine;
+                return f.kind == FindingKind::NeverDrawn && f.line == line;
             });
         if (neverDrawn) {
-            out << "\n--- " << fileName << ':' << layout.startLine << " ---\n"
+            out << "\n--- " << fileName << ':' << line << " ---\n"
                 << "Aucun tirage ne donne cet exercice : ZOLTE le laisse de côté.\n";
             continue;
         }
-        out << "\n--- " << fileName << ':' << layout.startLine << " : exercice " << ++shown
-            << " ---\n";
+        out << "\n--- " << fileName << ':' << line << " : exercice " << ++shown << " ---\n";
         std::optional<std::string> position;
         if (playedWhole) {
-            position = ToTerminal(zolte::PositionLabel(static_cast<int16_t>(shown - 1), played));
+            position =
+                EscapedWindows1252(zolte::PositionLabel(static_cast<int16_t>(shown - 1), played));
         }
         if (!exercise.draw.Draws()) {
-            PrintExercise(fileName, layout.startLine, exercise, position, out);
+            PrintExercise(fileName, line, exercise, position, out);
         }
         for (int draw = 1; exercise.draw.Draws() && draw <= draws; ++draw) {
             // A condition met in a few tries only may, rarely, fail a thousand in a row.
             const std::optional<zolte::Exercise> drawn = zolte::DrawExercise(exercise);
             out << "(tirage " << draw << " sur " << draws << ")\n";
             if (drawn) {
-                PrintExercise(fileName, layout.startLine, *drawn, position, out);
+                PrintExercise(fileName, line, *drawn, position, out);
             } else {
                 out << "Ce tirage n'a rien donné en " << zolte::kMaxDrawTries << " essais.\n";
             }
@@ -191,7 +164,7 @@ int RunVerify(const CommandLine &line, ToolContext &context) {
         const zolte::ProblemFileReport report = zolte::ReportProblemFile(fileName);
         const std::vector<Finding> findings = CheckProblemFile(report);
         PrintFindings(fileName, findings, context.out);
-        const bool refused = Refused(report, findings);
+        const bool refused = PlayerRefuses(report, findings);
         if (line.Has("--apercu") && !refused) {
             PrintPreview(fileName, report, findings, draws, context.out);
         }

@@ -1,6 +1,7 @@
 // Saving a file atomically, without a window: a save that the disk stops part way leaves the
 // old file and its backup whole, and no file of its own.
 #include "AtomicFileSave.h"
+#include "FolderNames.h"
 #include "HostileEntry.h"
 #include "ProblemFileText.h"
 #include "TempFolder.h"
@@ -21,18 +22,10 @@
 namespace {
 
 using zolte::test::ReadBytes;
+using zolte::test::SortedNames;
 using zolte::test::TempFolder;
 
 zolte::WriteStep killStep = zolte::WriteStep::SaveWritten;
-
-std::vector<std::string> Names(const std::string &folder) {
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Runs the save in a child process whose files may not grow past limit bytes, as on a full
 // disk; returns whether the child's save reported success.
@@ -56,7 +49,7 @@ TEST(AtomicFileSaveTest, SaveStoppedPartWayLeavesOldFileAndBackupWhole) {
     EXPECT_FALSE(SaveWithSizeLimit(path, std::string(4096, 'x'), 1024));
     EXPECT_EQ(ReadBytes(path), "#Ancien\n1\nTexte\n");
     EXPECT_EQ(ReadBytes(path + ".bak"), "#Plus ancien\n");
-    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"exo.dat", "exo.dat.bak"}));
+    EXPECT_EQ(SortedNames(folder.Path()), (std::vector<std::string>{"exo.dat", "exo.dat.bak"}));
 }
 
 TEST(AtomicFileSaveTest, SaveReplacesAndKeepsThePreviousVersionWithItsMode) {
@@ -70,7 +63,7 @@ TEST(AtomicFileSaveTest, SaveReplacesAndKeepsThePreviousVersionWithItsMode) {
     struct stat status {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"exo.dat", "exo.dat.bak"}));
+    EXPECT_EQ(SortedNames(folder.Path()), (std::vector<std::string>{"exo.dat", "exo.dat.bak"}));
 }
 
 // What stands in the place of the file to save, or makes it one that the user may not write.
@@ -139,7 +132,7 @@ TEST_P(HostileSaveTest, RefusedWithItsReasonAndNothingWritten) {
         ASSERT_EQ(chmod(path.c_str(), 0644), 0);
         break;
     }
-    const std::vector<std::string> before = Names(data);
+    const std::vector<std::string> before = SortedNames(data);
     const bool ordinaryFile = row.kind == Hostile::ReadOnly || row.kind == Hostile::AnotherOwner;
     const std::string bytesBefore = ordinaryFile ? ReadBytes(path) : std::string();
 
@@ -153,7 +146,7 @@ TEST_P(HostileSaveTest, RefusedWithItsReasonAndNothingWritten) {
     EXPECT_FALSE(saved.ok);
     EXPECT_EQ(saved.error, "impossible d'enregistrer " + path + " : " + row.reason +
                                " ; le fichier reste tel qu'il était");
-    EXPECT_EQ(Names(data), before);
+    EXPECT_EQ(SortedNames(data), before);
     EXPECT_EQ(ReadBytes(outside), "#Secret\n1\nTexte\n");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() + "ailleurs/secret.dat.bak"));
     if (ordinaryFile) {
@@ -245,7 +238,7 @@ TEST(ChangedOnDiskTest, SaveOfAColleagueDuringTheSaveIsNotReplaced) {
 
     EXPECT_TRUE(saved.changedOnDisk);
     EXPECT_EQ(ReadBytes(path), "#Leur version\n");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"exo.dat"});
+    EXPECT_EQ(SortedNames(folder.Path()), std::vector<std::string>{"exo.dat"});
 }
 
 void KillAt(zolte::WriteStep step) {
@@ -273,7 +266,7 @@ TEST(KilledSaveTest, LeavesNothingWhenKilledBeforeItsFileIsNamed) {
     const std::string path = folder.Write("exo.dat", "#Ancien\n");
     ASSERT_TRUE(SaveAndDieAt(path, zolte::WriteStep::SaveWritten));
     EXPECT_EQ(ReadBytes(path), "#Ancien\n");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"exo.dat"});
+    EXPECT_EQ(SortedNames(folder.Path()), std::vector<std::string>{"exo.dat"});
 }
 
 // Killed in the instant between its temporary name and the file's, a save leaves its
@@ -284,7 +277,7 @@ TEST(KilledSaveTest, TemporaryLeftBehindIsRemovedByALaterSaveAfterADay) {
     folder.Write("autre.dat", "#Autre\n");
     ASSERT_TRUE(SaveAndDieAt(path, zolte::WriteStep::SaveNamed));
     std::vector<std::string> left;
-    for (const std::string &name : Names(folder.Path())) {
+    for (const std::string &name : SortedNames(folder.Path())) {
         if (IsSaveTemporaryName(name)) {
             left.push_back(name);
         }
