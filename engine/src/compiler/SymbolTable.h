@@ -1,9 +1,10 @@
 // The names that a formula can use: PI, the built-in functions and the caller's variables,
-// spread over one list per first letter.
+// spread over one list per first letter and found through an index of their names.
 #ifndef FORMIX_SYMBOLTABLE_H
 #define FORMIX_SYMBOLTABLE_H
 
 #include "compiler/Fold.h"
+#include "compiler/NameIndex.h"
 #include "formix.h"
 #include "numbers/Real6Double.h"
 #include "numbers/RealFunction.h"
@@ -78,7 +79,7 @@ class SymbolTable {
     // Appends an entry for the first 20 characters of name, folded, at the end of the list of
     // its first letter. Refuses (false) an empty name, one that does not begin with a letter
     // from A to Z once folded, and an entry that memory cannot hold. An equal name already
-    // present is not looked for: it keeps hiding the new entry.
+    // present keeps hiding the new entry: the index keeps the first entry of each name.
     bool AddSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload);
     bool AddConstant(std::string_view name, Real6 value);
     bool AddFunction(std::string_view name, RealFunction function);
@@ -101,12 +102,18 @@ class SymbolTable {
   private:
     static constexpr int kLetters = 26;
 
-    // SetVariable of a name looked up in the lists, folded as it is compared, with no copy.
+    // SetVariable of a name folded once and looked up in the index.
     void SetVariableByLookup(std::string_view name, const Real6 &value);
     // AddSymbol, giving the new entry.
     SymbolEntry *AppendSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload);
+    // The same for a name already cut, folded and checked, with its hash.
+    SymbolEntry *AppendFolded(std::string_view folded, uint32_t hash, SymbolKind kind,
+                              SymbolPayload payload);
 
     SymbolEntry *heads_[kLetters] = {};
+    // The last entry of each list, where the next one of its letter goes.
+    SymbolEntry *tails_[kLetters] = {};
+    NameIndex index_;
     // The variable that SetVariable set last, tried first: a caller sets the same variable
     // before every evaluation. An entry stays the first of its name as long as the table lives.
     SymbolEntry *lastSet_ = nullptr;
