@@ -19,9 +19,9 @@ SymbolEntry *NameIndex::Find(std::string_view folded, uint32_t hash) const {
     }
     const size_t mask = size_ - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        SymbolEntry *entry = slots_[at];
-        if (entry == nullptr || entry->Name() == folded) {
-            return entry;
+        const Slot &slot = slots_[at];
+        if (slot.entry == nullptr || (slot.hash == hash && slot.entry->Name() == folded)) {
+            return slot.entry;
         }
     }
 }
@@ -31,15 +31,15 @@ bool NameIndex::ReserveOneMore() noexcept {
         return true;
     }
     const size_t newSize = size_ == 0 ? kFirstSize : 2 * size_;
-    std::unique_ptr<SymbolEntry *[]> newSlots(new (std::nothrow) SymbolEntry *[newSize]());
+    std::unique_ptr<Slot[]> newSlots(new (std::nothrow) Slot[newSize]());
     if (newSlots == nullptr) {
         return false;
     }
-    std::unique_ptr<SymbolEntry *[]> oldSlots = std::exchange(slots_, std::move(newSlots));
+    std::unique_ptr<Slot[]> oldSlots = std::exchange(slots_, std::move(newSlots));
     const size_t oldSize = std::exchange(size_, newSize);
     for (size_t at = 0; at < oldSize; ++at) {
-        if (oldSlots[at] != nullptr) {
-            Place(oldSlots[at], Hash(oldSlots[at]->Name()));
+        if (oldSlots[at].entry != nullptr) {
+            Place(oldSlots[at].entry, oldSlots[at].hash);
         }
     }
     return true;
@@ -53,10 +53,10 @@ void NameIndex::Insert(SymbolEntry *entry, uint32_t hash) {
 void NameIndex::Place(SymbolEntry *entry, uint32_t hash) {
     const size_t mask = size_ - 1;
     size_t at = hash & mask;
-    while (slots_[at] != nullptr) {
+    while (slots_[at].entry != nullptr) {
         at = (at + 1) & mask;
     }
-    slots_[at] = entry;
+    slots_[at] = Slot{entry, hash};
 }
 
 } // namespace formix

@@ -35,8 +35,14 @@ class NameIndex {
     void Insert(SymbolEntry *entry, uint32_t hash);
 
   private:
+    // An entry and its name's hash, which spares reading the entries of other names.
+    struct Slot {
+        SymbolEntry *entry;
+        uint32_t hash;
+    };
+
     // Open addressing with linear probing; the size is a power of two, at most half full.
-    std::unique_ptr<SymbolEntry *[]> slots_;
+    std::unique_ptr<Slot[]> slots_;
     size_t size_ = 0;
     size_t count_ = 0;
 

@@ -31,14 +31,26 @@ std::string_view FoldName(std::string_view name, char *folded) {
 
 } // namespace
 
-SymbolTable::~SymbolTable() {
-    for (SymbolEntry *head : heads_) {
-        while (head != nullptr) {
-            SymbolEntry *next = head->next;
-            delete head;
-            head = next;
+SymbolEntry *SymbolTable::NewEntry() {
+    constexpr size_t kFirstBlock = 32; // the standard names and a few variables
+    constexpr size_t kLargestBlock = 1024;
+    if (newestBlock_ == nullptr || newestBlock_->used == newestBlock_->capacity) {
+        const size_t capacity = newestBlock_ == nullptr
+                                    ? kFirstBlock
+                                    : std::min(2 * newestBlock_->capacity, kLargestBlock);
+        std::unique_ptr<EntryBlock> block(new (std::nothrow) EntryBlock);
+        if (block == nullptr) {
+            return nullptr;
         }
+        block->entries.reset(new (std::nothrow) SymbolEntry[capacity]);
+        if (block->entries == nullptr) {
+            return nullptr;
+        }
+        block->capacity = capacity;
+        block->older = std::move(newestBlock_);
+        newestBlock_ = std::move(block);
     }
+    return &newestBlock_->entries[newestBlock_->used++];
 }
 
 bool SymbolTable::AddSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload) {
@@ -60,7 +72,7 @@ SymbolEntry *SymbolTable::AppendFolded(std::string_view folded, uint32_t hash, S
     if (!index_.ReserveOneMore()) {
         return nullptr;
     }
-    SymbolEntry *entry = new (std::nothrow) SymbolEntry{};
+    SymbolEntry *entry = NewEntry();
     if (entry == nullptr) {
         return nullptr;
     }
@@ -107,11 +119,12 @@ void SymbolTable::SetVariableByLookup(std::string_view name, const Real6 &value)
     if (entry == nullptr) {
         SymbolPayload payload;
         payload.value = value;
-        lastSet_ = AppendFolded(folded, hash, SymbolKind::Variable, payload);
-        return;
+        entry = AppendFolded(folded, hash, SymbolKind::Variable, payload);
+    } else {
+        entry->HoldVariable(value);
     }
-    entry->HoldVariable(value);
     lastSet_ = entry;
+    lastSetKey_ = entry == nullptr ? 0 : ShortNameKey(name);
 }
 
 SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {

@@ -32,21 +32,6 @@ struct SymbolEntry {
 
     std::string_view Name() const { return {name, nameLength}; }
 
-    // Whether the name is that of the first 20 characters of name once folded. A loop rather
-    // than a call of memcmp: names are short.
-    bool HasFoldedName(std::string_view unfolded) const {
-        const size_t length = unfolded.size() < kNameLimit ? unfolded.size() : kNameLimit;
-        if (nameLength != length) {
-            return false;
-        }
-        for (size_t i = 0; i < length; ++i) {
-            if (static_cast<uint8_t>(name[i]) != FoldChar(static_cast<uint8_t>(unfolded[i]))) {
-                return false;
-            }
-        }
-        return true;
-    }
-
     // The entry becomes a variable holding value.
     void HoldVariable(const Real6 &value) {
         kind = SymbolKind::Variable;
@@ -71,8 +56,6 @@ struct SymbolEntry {
 class SymbolTable {
   public:
     SymbolTable() = default;
-    // Releases every entry.
-    ~SymbolTable();
     SymbolTable(const SymbolTable &) = delete;
     SymbolTable &operator=(const SymbolTable &) = delete;
 
@@ -85,14 +68,45 @@ class SymbolTable {
     bool AddFunction(std::string_view name, RealFunction function);
 
     // The entry of that name, whatever its kind, becomes a variable holding value; without one,
-    // a new variable is added (or the name is dropped when refused). Inline: DEFVAR comes
-    // before every evaluation with a new value, mostly of the variable it set last.
+    // a new variable is added (or the name is dropped when refused).
     void SetVariable(std::string_view name, const Real6 &value) {
-        if (lastSet_ != nullptr && lastSet_->HasFoldedName(name)) {
-            lastSet_->SetValue(value);
-            return;
+        if (!SetLastVariable(ShortNameKey(name), value)) {
+            SetVariableByLookup(name, value);
         }
-        SetVariableByLookup(name, value);
+    }
+
+    // A name of one to seven bytes as one word: its length in the low byte, then its bytes as
+    // given, unfolded; the same word as KeyOfCountedHead gives for its counted text. 0 for any
+    // other name.
+    static uint64_t ShortNameKey(std::string_view name) {
+        if (name.empty() || name.size() > kShortNameLimit) {
+            return 0;
+        }
+        uint64_t key = name.size();
+        for (size_t i = 0; i < name.size(); ++i) {
+            key |= uint64_t{static_cast<uint8_t>(name[i])} << (8 * (i + 1));
+        }
+        return key;
+    }
+    // The key of a counted text from its first eight bytes read as one little-endian word
+    // (the length byte and seven bytes of text, whatever lies past the text).
+    static uint64_t KeyOfCountedHead(uint64_t head) {
+        const uint64_t length = head & 0xFF;
+        if (length == 0 || length > kShortNameLimit) {
+            return 0;
+        }
+        return head & (~uint64_t{0} >> (8 * (kShortNameLimit - length)));
+    }
+
+    // Sets the variable that SetVariable set last when key (not 0) is the key of the name it
+    // was given then: a caller sets the same variable before every evaluation, and this spares
+    // that DEFVAR the folding and the lookup. False, with nothing set, otherwise.
+    bool SetLastVariable(uint64_t key, const Real6 &value) {
+        if (key == 0 || key != lastSetKey_) {
+            return false;
+        }
+        lastSet_->SetValue(value);
+        return true;
     }
 
     // The first entry whose name equals the first 20 characters of name, which must already be
@@ -101,6 +115,7 @@ class SymbolTable {
 
   private:
     static constexpr int kLetters = 26;
+    static constexpr size_t kShortNameLimit = 7;
 
     // SetVariable of a name folded once and looked up in the index.
     void SetVariableByLookup(std::string_view name, const Real6 &value);
@@ -110,13 +125,28 @@ class SymbolTable {
     SymbolEntry *AppendFolded(std::string_view folded, uint32_t hash, SymbolKind kind,
                               SymbolPayload payload);
 
+    // Entries are made in blocks, each twice as large as the one before up to a limit, so that
+    // a table of many names is made with few allocations and its entries lie together; an
+    // entry never moves, since compiled trees point at it.
+    struct EntryBlock {
+        std::unique_ptr<EntryBlock> older;
+        std::unique_ptr<SymbolEntry[]> entries;
+        size_t capacity = 0;
+        size_t used = 0;
+    };
+    // Room for one more entry, or none when memory cannot hold it.
+    SymbolEntry *NewEntry();
+
+    std::unique_ptr<EntryBlock> newestBlock_;
     SymbolEntry *heads_[kLetters] = {};
     // The last entry of each list, where the next one of its letter goes.
     SymbolEntry *tails_[kLetters] = {};
     NameIndex index_;
-    // The variable that SetVariable set last, tried first: a caller sets the same variable
-    // before every evaluation. An entry stays the first of its name as long as the table lives.
+    // The variable that SetVariable set last, and the key of the name it was given (0 when that
+    // name was not short, or none was set): an entry stays the first of its name as long as the
+    // table lives, so the same name given again finds the same entry.
     SymbolEntry *lastSet_ = nullptr;
+    uint64_t lastSetKey_ = 0;
 };
 
 } // namespace formix
