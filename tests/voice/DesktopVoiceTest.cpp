@@ -98,6 +98,12 @@ TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
     EXPECT_EQ(StartCountingCalls(voice), 1);
     EXPECT_FALSE(voice.IsSearching());
     ASSERT_TRUE(voice.IsAvailable());
+    // The engine, made on the search's thread, lives in the voice's, with all it holds.
+    ASSERT_NE(EngineOf(voice), nullptr);
+    EXPECT_EQ(EngineOf(voice)->thread(), voice.thread());
+    for (const QObject *part : EngineOf(voice)->findChildren<QObject *>()) {
+        EXPECT_EQ(part->thread(), voice.thread()) << part->metaObject()->className();
+    }
     // A second start changes nothing.
     EXPECT_EQ(StartCountingCalls(voice), 0);
     EXPECT_EQ(voice.findChildren<QTextToSpeech *>().size(), 1);
