@@ -124,7 +124,9 @@ void SymbolTable::SetVariableByLookup(std::string_view name, const Real6 &value)
         entry->HoldVariable(value);
     }
     lastSet_ = entry;
-    lastSetKey_ = entry == nullptr ? 0 : ShortNameKey(name);
+    const uint64_t key = entry == nullptr ? 0 : ShortNameKey(name);
+    lastSetKey_ = key == 0 ? kNoKey : key;
+    lastSetMask_ = key == 0 ? 0 : ~uint64_t{0} >> (8 * (kShortNameLimit - name.size()));
 }
 
 SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {

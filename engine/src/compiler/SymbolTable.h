@@ -76,8 +76,8 @@ class SymbolTable {
     }
 
     // A name of one to seven bytes as one word: its length in the low byte, then its bytes as
-    // given, unfolded; the same word as KeyOfCountedHead gives for its counted text. 0 for any
-    // other name.
+    // given, unfolded, as a counted text's first eight bytes hold them once the bytes past the
+    // text are masked off. 0 for any other name.
     static uint64_t ShortNameKey(std::string_view name) {
         if (name.empty() || name.size() > kShortNameLimit) {
             return 0;
@@ -88,25 +88,21 @@ class SymbolTable {
         }
         return key;
     }
-    // The key of a counted text from its first eight bytes read as one little-endian word
-    // (the length byte and seven bytes of text, whatever lies past the text).
-    static uint64_t KeyOfCountedHead(uint64_t head) {
-        const uint64_t length = head & 0xFF;
-        if (length == 0 || length > kShortNameLimit) {
-            return 0;
-        }
-        return head & (~uint64_t{0} >> (8 * (kShortNameLimit - length)));
-    }
 
-    // Sets the variable that SetVariable set last when key (not 0) is the key of the name it
-    // was given then: a caller sets the same variable before every evaluation, and this spares
-    // that DEFVAR the folding and the lookup. False, with nothing set, otherwise.
+    // Sets the variable that SetVariable set last when key is the key of the name it was given
+    // then: a caller sets the same variable before every evaluation, and this spares it the
+    // folding and the lookup. False, with nothing set, otherwise.
     bool SetLastVariable(uint64_t key, const Real6 &value) {
-        if (key == 0 || key != lastSetKey_) {
+        if (key != lastSetKey_) {
             return false;
         }
         lastSet_->SetValue(value);
         return true;
+    }
+    // The same for a counted text given by its first eight bytes, read as one little-endian
+    // word: one mask and one comparison.
+    bool SetLastVariableOfHead(uint64_t head, const Real6 &value) {
+        return SetLastVariable(head & lastSetMask_, value);
     }
 
     // The first entry whose name equals the first 20 characters of name, which must already be
@@ -116,6 +112,7 @@ class SymbolTable {
   private:
     static constexpr int kLetters = 26;
     static constexpr size_t kShortNameLimit = 7;
+    static constexpr uint64_t kNoKey = 1;
 
     // SetVariable of a name folded once and looked up in the index.
     void SetVariableByLookup(std::string_view name, const Real6 &value);
@@ -142,11 +139,14 @@ class SymbolTable {
     // The last entry of each list, where the next one of its letter goes.
     SymbolEntry *tails_[kLetters] = {};
     NameIndex index_;
-    // The variable that SetVariable set last, and the key of the name it was given (0 when that
-    // name was not short, or none was set): an entry stays the first of its name as long as the
-    // table lives, so the same name given again finds the same entry.
+    // The variable that SetVariable set last, and the key of the name it was given when that name
+    // was short: an entry stays the first of its name as long as the table lives, so the same
+    // name given again finds the same entry.
+    // lastSetMask_ keeps the bytes of a counted text that its key covers. With no short name set,
+    // the key is 1 and the mask 0, which no name matches.
     SymbolEntry *lastSet_ = nullptr;
-    uint64_t lastSetKey_ = 0;
+    uint64_t lastSetKey_ = kNoKey;
+    uint64_t lastSetMask_ = 0;
 };
 
 } // namespace formix

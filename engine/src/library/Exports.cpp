@@ -130,7 +130,7 @@ void DEFVAR(FormulaHandle handle, const CountedString *name, Real6 value) {
     // the first eight bytes of the counted text, which every CountedString holds.
     uint64_t head;
     std::memcpy(&head, name, sizeof head);
-    if (formula->symbols->SetLastVariable(SymbolTable::KeyOfCountedHead(head), value)) {
+    if (formula->symbols->SetLastVariableOfHead(head, value)) {
         return;
     }
     // Only the first 20 characters of a name count; the table folds them into its own copy.
