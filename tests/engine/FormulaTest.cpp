@@ -201,6 +201,9 @@ TEST_F(Formulas, KnowTheNameSetLastWhateverFollowsItsText) {
         s.Library().DEFVAR(h, &text, ExactReal6(value));
         return std::string();
     };
+    // A refused name of one byte, NUL, before any name was set: nothing is set, nothing breaks.
+    const CountedString nul = {1, {'\0'}};
+    s.Library().DEFVAR(h, &nul, ExactReal6(9));
     RunSteps({
         {"define AB", [&] { return define("AB", '\xA5', 1); }, ""},
         {"define ABCDEFG", [&] { return define("ABCDEFG", 'H', 2); }, ""},
@@ -217,6 +220,13 @@ TEST_F(Formulas, KnowTheNameSetLastWhateverFollowsItsText) {
         {"the last AB", [&] { return s.Eval(h); }, "530 ok"},
         {"ab is AB", [&] { return define("ab", '\xA5', 6); }, ""},
         {"lower case", [&] { return s.Eval(h); }, "630 ok"},
+        {"the NUL name again",
+         [&] {
+             s.Library().DEFVAR(h, &nul, ExactReal6(9));
+             return std::string();
+         },
+         ""},
+        {"nothing changed", [&] { return s.Eval(h); }, "630 ok"},
     });
 }
 

@@ -112,7 +112,9 @@ class SymbolTable {
   private:
     static constexpr int kLetters = 26;
     static constexpr size_t kShortNameLimit = 7;
-    static constexpr uint64_t kNoKey = 1;
+    // A key that neither a short name (whose low byte is its length, 1 to 7) nor a counted
+    // text under the mask of no name (0) can give.
+    static constexpr uint64_t kNoKey = uint64_t{1} << 8;
 
     // SetVariable of a name folded once and looked up in the index.
     void SetVariableByLookup(std::string_view name, const Real6 &value);
@@ -143,7 +145,7 @@ class SymbolTable {
     // was short: an entry stays the first of its name as long as the table lives, so the same
     // name given again finds the same entry.
     // lastSetMask_ keeps the bytes of a counted text that its key covers. With no short name set,
-    // the key is 1 and the mask 0, which no name matches.
+    // the key is kNoKey and the mask 0, which no name matches.
     SymbolEntry *lastSet_ = nullptr;
     uint64_t lastSetKey_ = kNoKey;
     uint64_t lastSetMask_ = 0;
