@@ -20,6 +20,12 @@ double Operated(RealOperation operation, double a, double b) {
     return Real6ToDouble(operation(DoubleToReal6(a), DoubleToReal6(b)));
 }
 
+// Out of line: the loop's registers would otherwise be saved and restored by every run of every
+// program, whether it has a power step or not.
+[[gnu::noinline]] double PowerStep(double x, int32_t n) {
+    return RepeatedPower(x, n);
+}
+
 // The code of each operation in the run without error tests, in the order of Operation.
 const void *const *untestedCode = nullptr;
 
@@ -168,7 +174,7 @@ Square:
     acc = MulReal6(acc, acc);
     FORMIX_COMPUTED;
 RepeatedPower:
-    acc = RepeatedPower(acc, step->exponent);
+    acc = PowerStep(acc, step->exponent);
     FORMIX_COMPUTED;
 DoubleBody:
     acc = step->body(acc);
