@@ -7,6 +7,7 @@
 #include "TerminalText.h"
 #include "Utf8Text.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace zolte::teaching {
@@ -80,6 +81,10 @@ PupilResults ReadPupilResults(const std::string &folder, const std::string &id) 
             LastSeries *&last = byNames[names];
             if (last == nullptr) {
                 last = &pupil.lastSeries[KeyOf(entry)];
+                if (std::find(last->problemFiles.begin(), last->problemFiles.end(),
+                              entry.problemFile) == last->problemFiles.end()) {
+                    last->problemFiles.push_back(entry.problemFile);
+                }
             }
             last->score = entry.score;
             last->dateTime = entry.dateTime;

@@ -20,10 +20,12 @@ using RecordKey = std::pair<std::string, std::string>;
 RecordKey KeyOf(const zolte::ScoreRecord &record);
 RecordKey KeyOf(const zolte::JournalEntry &entry);
 
-// The last series of a key in the journal.
+// The last series of a key in the journal, and the whole names of the problem files counted in
+// it (most often one; two files whose names share their first 8 bytes share a record).
 struct LastSeries {
     int score = 0;
     std::string dateTime;
+    std::vector<std::string> problemFiles; // UTF-8, in the order the journal first names them
 };
 
 struct PupilResults {

@@ -149,7 +149,7 @@ TEST_F(PupilsTabTest, ColumnsShowTheSeriesAndTheNewestSeries) {
     }
     TeacherWindow &window = Open();
     EXPECT_EQ(Rows(*FindControl<QTableView>(window, "pupilsTable")),
-              (QStringList{"luc|Luc||0|", "marie|Marie|Dupont|3|2024-06-05 17:40"}));
+              (QStringList{"luc|Luc||0|", "marie|Marie|Dupont|3|05/06/2024 17:40"}));
 }
 
 } // namespace

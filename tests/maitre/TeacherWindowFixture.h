@@ -34,7 +34,10 @@ class AnsweringServices : public TeacherServices {
     std::optional<QString> ChooseProblemFileToSave(QWidget *, const QString &) override {
         return chosenFile;
     }
-    std::optional<QString> ChooseExportFile(QWidget *) override { return chosenFile; }
+    std::optional<QString> ChooseExportFile(QWidget *, const QString &suggested) override {
+        suggestedFile = suggested;
+        return chosenFile;
+    }
     bool Ask(QWidget *, const QString &question) override {
         questions << question;
         return answer;
@@ -45,6 +48,7 @@ class AnsweringServices : public TeacherServices {
         return choice;
     }
     void ShowError(QWidget *, const QString &text) override { errors << text; }
+    void ShowInformation(QWidget *, const QString &text) override { informations << text; }
 
     std::optional<QString> chosenFile;
     bool answer = true;
@@ -52,6 +56,8 @@ class AnsweringServices : public TeacherServices {
     QStringList offered; // the answers of the last choice asked
     QStringList questions;
     QStringList errors;
+    QStringList informations;
+    QString suggestedFile; // what the export's dialog was opened on
 };
 
 class TeacherWindowTest : public testing::Test {

@@ -76,7 +76,7 @@ TEST_F(ResultsTest, FormulasInNamesStayTexts) {
 }
 
 // The columns of the window's table and of its export, with the last series of each record
-// from the journal, and the date whole.
+// from the journal, the problem files' whole names and the date as a spreadsheet reads it.
 TEST_F(ResultsTest, CsvOfTheNamedPupilsForASpreadsheet) {
     for (const auto &[date, file, score] : std::vector<std::tuple<std::string, std::string, int>>{
              {"2024-06-03T09:15:00+02:00", "exocalc.dat", 80},
@@ -90,8 +90,8 @@ TEST_F(ResultsTest, CsvOfTheNamedPupilsForASpreadsheet) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score;"
                        "dernier_score;derniere_date\n"
-                       "marie;Marie;Dupont;exocalc.;zolte;2;80;60;2024-06-04T10:00:00+02:00\n"
-                       "marie;Marie;Dupont;fraction;zolte;1;100;100;2024-06-05T11:30:00+02:00\n"
+                       "marie;Marie;Dupont;exocalc.dat;zolte;2;80;60;2024-06-04 10:00\n"
+                       "marie;Marie;Dupont;fractions.dat;zolte;1;100;100;2024-06-05 11:30\n"
                        "luc;Luc;Léger;;;;;;\n");
     EXPECT_EQ(run.err, FolderLine() + "\n");
 }

@@ -1,8 +1,11 @@
 // The small texts that the tool and the window share: counts with their nouns, the import's
-// summary and lines, the short date.
+// summary and lines, the dates, the tables' filter.
 #include "CountText.h"
+#include "ExportFileName.h"
 #include "ImportSummary.h"
+#include "SearchText.h"
 #include "ShortDate.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +105,105 @@ TEST(SharedTexts, ShortDate) {
     EXPECT_EQ(ShortDate("2024-06-01T14:05:09+02:00"), "2024-06-01 14:05");
     EXPECT_EQ(ShortDate(""), "");
 }
+
+struct DateCase {
+    const char *name;
+    std::string journal;
+    std::string shortDate; // terminal and CSV
+    std::string french;    // window
+};
+
+void PrintTo(const DateCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class DateTextTest : public testing::TestWithParam<DateCase> {};
+
+TEST_P(DateTextTest, ToTheMinuteInBothForms) {
+    EXPECT_EQ(ShortDate(GetParam().journal), GetParam().shortDate);
+    EXPECT_EQ(FrenchDate(GetParam().journal), GetParam().french);
+}
+
+const DateCase kDateCases[] = {
+    {"WithOffset", "2026-12-10T11:00:42+01:00", "2026-12-10 11:00", "10/12/2026 11:00"},
+    {"Utc", "2024-06-01T08:05:09Z", "2024-06-01 08:05", "01/06/2024 08:05"},
+    {"Empty", "", "", ""},
+    {"NoDate", "pas une date", "pas une date", "pas une date"},
+    {"CutShort", "2024-06-01T08", "2024-06-01 08", "2024-06-01 08"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dates, DateTextTest, testing::ValuesIn(kDateCases),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+struct FilterCase {
+    const char *name;
+    std::string text;
+    std::string filter;
+    bool matches;
+};
+
+void PrintTo(const FilterCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class FilterTest : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterTest, CaseAndAccentsAside) {
+    EXPECT_EQ(MatchesFilter(GetParam().text, GetParam().filter), GetParam().matches);
+}
+
+const FilterCase kFilterCases[] = {
+    {"PlainFindsAccented", "Élodie", "elodie", true},
+    {"UpperFindsAccented", "Léger", "LEGER", true},
+    {"AccentedFindsPlain", "Leger", "léger", true},
+    {"Ligature", "Cœur", "coeur", true},
+    {"SharpS", "Strauß", "STRAUSS", true},
+    {"EveryFrenchAccent", "àâäçéèêëîïôöùûüÿ", "aaaceeeeiioouuuy", true},
+    {"Inside", "exocalc.dat", "CALC", true},
+    {"Empty", "marie", "", true},
+    {"Other", "Élodie", "eloise", false},
+    {"SignsKept", "3×4", "3x4", false},
+    {"CutSequenceKept", std::string("ab\xC3", 3), "b\xC3", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Filters, FilterTest, testing::ValuesIn(kFilterCases),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// The export is offered beside the data folder, in the folder that holds it, where the
+// installation lives; when that folder is not there to write in, in the teacher's documents.
+struct ExportPlaceCase {
+    const char *name;
+    std::string dataFolder; // under the temporary folder
+    std::string documents;  // under the temporary folder; empty for none
+    std::string expected;   // under the temporary folder
+};
+
+void PrintTo(const ExportPlaceCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ExportPlaceTest : public testing::TestWithParam<ExportPlaceCase> {};
+
+TEST_P(ExportPlaceTest, BesideTheDataFolderElseInTheDocuments) {
+    const zolte::test::TempFolder folder;
+    folder.Write("ecole/Exer6/marie.sco", std::string(53, '\0'));
+    folder.Write("Documents/.garde", "");
+    const std::string documents =
+        GetParam().documents.empty() ? std::string() : folder.Path() + GetParam().documents;
+    EXPECT_EQ(SuggestedExportPath(folder.Path() + GetParam().dataFolder, documents, "2026-12-10"),
+              folder.Path() + GetParam().expected);
+}
+
+const ExportPlaceCase kExportPlaces[] = {
+    {"InTheParent", "ecole/Exer6/", "Documents", "ecole/resultats-2026-12-10.csv"},
+    {"WithoutFinalSlash", "ecole/Exer6", "Documents", "ecole/resultats-2026-12-10.csv"},
+    {"ParentGoneSoDocuments", "parti/Exer6/", "Documents", "Documents/resultats-2026-12-10.csv"},
+    {"NeitherSoTheParent", "parti/Exer6/", "", "parti/resultats-2026-12-10.csv"},
+    {"DocumentsWithSlash", "parti/Exer6/", "Documents/", "Documents/resultats-2026-12-10.csv"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, ExportPlaceTest, testing::ValuesIn(kExportPlaces),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace
 } // namespace zolte::teaching

@@ -40,8 +40,8 @@ std::optional<QString> DialogServices::ChooseProblemFileToSave(QWidget *parent,
     return dialog.selectedFiles().front();
 }
 
-std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent) {
-    QFileDialog dialog(parent, QStringLiteral("Exporter les résultats"), {},
+std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent, const QString &suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Exporter les résultats"), suggested,
                        QStringLiteral("Texte CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -71,4 +71,8 @@ int DialogServices::Choose(QWidget *parent, const QString &question, const QStri
 
 void DialogServices::ShowError(QWidget *parent, const QString &text) {
     QMessageBox::critical(parent, TeacherWindowTitle(), text);
+}
+
+void DialogServices::ShowInformation(QWidget *parent, const QString &text) {
+    QMessageBox::information(parent, TeacherWindowTitle(), text);
 }

@@ -45,11 +45,17 @@ QVariant PupilsModel::headerData(int section, Qt::Orientation orientation, int r
 }
 
 const QVariant &PupilsModel::CellAt(int row, int column) const {
-    static const QVariant kNone;
-    const TableCells &cells = shown_->pupilCells;
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cells.size() ||
-        static_cast<size_t>(column) >= cells[static_cast<size_t>(row)].size()) {
-        return kNone;
+    return CellIn(shown_->pupilCells, row, column);
+}
+
+const QVariant &PupilsModel::SortKeyAt(int row, int column) const {
+    if (column == kLastSeries && row >= 0 &&
+        static_cast<size_t>(row) < shown_->pupilKeys.dates.size()) {
+        return shown_->pupilKeys.dates[static_cast<size_t>(row)];
     }
-    return cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return CellAt(row, column);
+}
+
+bool PupilsModel::RowHolds(int row, const std::string &foldedFilter) const {
+    return ::RowHolds(shown_->pupilKeys, row, foldedFilter);
 }

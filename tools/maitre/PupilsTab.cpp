@@ -1,5 +1,6 @@
 #include "PupilsTab.h"
 
+#include "FileProblem.h"
 #include "FolderReader.h"
 #include "ImportPreviewModel.h"
 #include "ImportSummary.h"
@@ -159,7 +160,9 @@ void PupilsTab::PreviewImport(const QString &csvPath) {
     case zolte::FileReading::Read:
         break;
     case zolte::FileReading::CannotRead:
-        messageLabel_->setText(QStringLiteral("Impossible de lire ") + csvPath);
+        messageLabel_->setText(QStringLiteral("Impossible de lire ") + csvPath +
+                               QStringLiteral(" : ") +
+                               FromUtf8(zolte::teaching::CannotReadReason(SystemPath(csvPath))));
         return;
     case zolte::FileReading::TooLarge:
         messageLabel_->setText(csvPath + QStringLiteral(" est trop grand pour être la liste "

@@ -79,7 +79,8 @@ void PrintTable(const std::vector<PupilResults> &pupils, std::ostream &out) {
                 table.AddRow({row.id, name, "aucun résultat"});
                 continue;
             }
-            table.AddRow({row.id, name, row.exerciseFile, row.program, std::to_string(*row.series),
+            table.AddRow({row.id, name, CsvText(row, zolte::teaching::ResultColumn::ExerciseFile),
+                          row.program, std::to_string(*row.series),
                           std::to_string(*row.bestScore)});
         }
     }
