@@ -134,6 +134,11 @@ std::optional<zolte::PupilHeader> CheckedHeader(const PupilEntry &entry, NewPupi
         outcome.refusal = IdProblemText(check, entry.id);
         return std::nullopt;
     }
+    if (entry.name1.find_first_not_of(" \t") == std::string::npos) {
+        // ZOLTE shows the pupil by this name: without it, the window would greet nobody.
+        outcome.refusal = "le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet élève";
+        return std::nullopt;
+    }
     const std::optional<std::string> name1 = FileName(entry.name1, outcome);
     const std::optional<std::string> name2 = name1 ? FileName(entry.name2, outcome) : std::nullopt;
     if (!name2) {

@@ -234,7 +234,7 @@ const ImportCase kImportCases[] = {
       "F:7 : ligne refusée : le nom « Zoé ☺ » contient « ☺ », que Windows-1252 ne peut pas "
       "garder",
       "F:8 : ligne refusée : la ligne doit avoir 2 ou 3 champs : identifiant;nom1;nom2",
-      "F:9 : ligne refusée : le fichier {D}marie.sco existe déjà ; il reste tel quel"},
+      "F:9 : ligne refusée : l'identifiant « marie » est répété : la ligne 2 le donne déjà"},
      {{"marie", {"Marie", "Dupont", ""}},
       {"helene", {"H\xE9l\xE8ne", "Lef\xE8vre", ""}},
       {"lucas", {"Lucas", "", ""}}},

@@ -200,16 +200,15 @@ TEST_F(ResultsTest, ListOfPupilsWithWhatThePlayerCannotUse) {
     folder_.Write("notes.txt", "pas un élève");
     const ToolRun run = RunTool({"eleves", "--dossier", folder_.Path()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(
-        Lines(run.out),
-        (std::vector<std::string>{
-            FolderLine(), "Identifiant   Nom 1  Nom 2   Résultats  Remarque",
-            "luc           Luc    Léger           0", "marie         Marie  Dupont          2",
-            "marie-claire                         0  ZOLTE ne peut pas reconnaître cet "
-            "identifiant",
-            "zoe                                  0  en-tête incomplet (4 octets sur 53) : "
-            "ZOLTE signalera une erreur d'entrée-sortie pour cet élève ; « eleve creer "
-            "--remplacer » le refait"}));
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  FolderLine(), "Identifiant   Nom 1  Nom 2   Séries  Remarque",
+                  "luc           Luc    Léger        0", "marie         Marie  Dupont       3",
+                  "marie-claire                      0  ZOLTE ne peut pas reconnaître cet "
+                  "identifiant",
+                  "zoe                               0  en-tête incomplet (4 octets sur 53) : "
+                  "ZOLTE signalera une erreur d'entrée-sortie pour cet élève ; « eleve creer "
+                  "--remplacer » le refait"}));
 }
 
 TEST(EmptyDataFolder, SaysSoForBothCommands) {

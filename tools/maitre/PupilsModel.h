@@ -1,4 +1,5 @@
-// The pupils' table: one row a pupil of the folder (identifier, names, series, last series).
+// The pupils' table: one row a pupil of the folder (identifier, names, series, last series,
+// state); a damaged file's row stands out, with what to do in its tooltip.
 #ifndef ZOLTE_MAITRE_PUPILSMODEL_H
 #define ZOLTE_MAITRE_PUPILSMODEL_H
 
@@ -12,7 +13,7 @@ class PupilsModel : public QAbstractTableModel, public TableCellSource {
     Q_OBJECT
 
   public:
-    enum Column { kId, kName1, kName2, kSeries, kLastSeries, kColumnCount };
+    enum Column { kId, kName1, kName2, kSeries, kLastSeries, kState, kColumnCount };
 
     explicit PupilsModel(QObject *parent = nullptr);
 

@@ -13,6 +13,9 @@ ShownFolder ShownFolder::Read(const std::string &dataFolder) {
     dates.reserve(pupils.size());
     for (const zolte::teaching::PupilSummary &pupil : pupils) {
         dates.push_back(pupil.lastSeriesDate);
+        if (pupil.damaged) {
+            shown.damagedPupilFiles << FromUtf8(pupil.id + ".sco");
+        }
     }
     shown.pupilKeys = KeysOf(shown.pupilCells, dates);
     shown.resultRows = shown.folder.Results();
@@ -34,8 +37,8 @@ TableCells PupilCells(const std::vector<zolte::teaching::PupilSummary> &pupils) 
     cells.reserve(pupils.size());
     for (const zolte::teaching::PupilSummary &pupil : pupils) {
         cells.push_back({FromUtf8(pupil.id), FromUtf8(pupil.name1), FromUtf8(pupil.name2),
-                         pupil.series,
-                         FromUtf8(zolte::teaching::FrenchDate(pupil.lastSeriesDate))});
+                         pupil.series, FromUtf8(zolte::teaching::FrenchDate(pupil.lastSeriesDate)),
+                         pupil.damaged ? QStringLiteral("fichier abîmé") : QString()});
     }
     return cells;
 }

@@ -40,6 +40,7 @@ struct ShownFolder {
     zolte::teaching::TeacherFolder folder;
     TableCells pupilCells; // the columns of PupilsModel
     TableKeys pupilKeys;
+    QStringList damagedPupilFiles; // the score files that ZOLTE cannot record in
     std::vector<zolte::teaching::ResultRow> resultRows;
     TableCells resultCells; // the columns of zolte::teaching::kResultColumns
     TableKeys resultKeys;
