@@ -178,7 +178,7 @@ TEST_F(PupilsTabTest, ReturnMovesFromTheIdentifierToTheName) {
               QStringLiteral("Élève refusé : le nom 1 est vide : ZOLTE n'afficherait aucun nom "
                              "pour cet élève"));
     EXPECT_TRUE(SortedFileNames(folder_.Path()).empty());
-    QTest::keyClicks(name1, QStringLiteral("Léa"));
+    name1->setText(QStringLiteral("Léa"));
     QTest::keyClick(name1, Qt::Key_Return);
     WaitForFolder(window);
     EXPECT_EQ(SortedFileNames(folder_.Path()), std::vector<std::string>{"lea.sco"});
