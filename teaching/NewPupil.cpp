@@ -34,7 +34,7 @@ std::string IdProblemText(const zolte::PupilIdCheck &check, const std::string &i
     case zolte::PupilIdProblem::LeadingDot:
         return named + " commence par « . », qui désigne un dossier ou cache un fichier";
     case zolte::PupilIdProblem::Blank:
-        return named + " contient un blanc";
+        return named + " contient une espace";
     case zolte::PupilIdProblem::NotUtf8:
         return named + " n'est pas un texte UTF-8 valide : " + character;
     }

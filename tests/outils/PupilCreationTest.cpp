@@ -108,7 +108,7 @@ const RefusalCase kRefusalCases[] = {
      "zolte-outils : élève refusé : l'identifiant « a\\b » contient « / » ou « \\ »"},
     {"Blank",
      {"jean pa", "Jean"},
-     "zolte-outils : élève refusé : l'identifiant « jean pa » contient un blanc"},
+     "zolte-outils : élève refusé : l'identifiant « jean pa » contient une espace"},
     // Control characters and bytes that are not UTF-8 are shown escaped, never raw.
     {"Tab",
      {"jean\tp", "Jean"},

@@ -5,7 +5,8 @@
     "[Installation] du fichier selmanto.ini, suivie de Exer6 ; selmanto.ini est cherché dans\n"   \
     "$XDG_CONFIG_HOME (par défaut ~/.config), puis dans chaque dossier de $XDG_CONFIG_DIRS\n"     \
     "(par défaut /etc/xdg). Sans cette valeur, c'est le dossier du programme. L'option\n"         \
-    "--dossier DOSSIER en donne un autre. La commande dit toujours quel dossier elle a pris.\n"
+    "--dossier DOSSIER en donne un autre. La commande dit toujours quel dossier elle a pris,\n"    \
+    "et pourquoi.\n"
 
 const char *const kToolHelp =
     "Utilisation : zolte-outils COMMANDE [ARGUMENTS] [--dossier DOSSIER]\n"
@@ -25,6 +26,7 @@ const char *const kToolHelp =
     "  --dossier DOSSIER  le dossier des élèves (voir plus bas)\n"
     "  --help, -h         affiche cette aide ; « zolte-outils COMMANDE --help » aide sur une\n"
     "                     commande\n"
+    "  --version          affiche la version\n"
     "  --                 la fin des options (pour un nom de fichier qui commence par -)\n"
     "\n" DATA_FOLDER_HELP "\n"
     "État de sortie : 0 si tout va bien, 1 pour une erreur ou un refus, 2 pour une ligne de\n"
@@ -67,7 +69,7 @@ const char *const kCreatePupilHelp =
     "Utilisation : zolte-outils eleve creer ID NOM1 [NOM2] [--remplacer] [--dossier DOSSIER]\n"
     "\n"
     "Crée ID.sco dans le dossier des élèves, avec les noms de l'élève et aucun résultat.\n"
-    "L'élève est ensuite reconnu par « zolte ID ». ZOLTE affiche NOM1, un blanc et NOM2.\n"
+    "L'élève est ensuite reconnu par « zolte ID ». ZOLTE affiche NOM1, une espace et NOM2.\n"
     "\n"
     "L'identifiant a de 1 à 8 caractères (une lettre accentuée en compte deux), sans blanc,\n"
     "sans caractère de contrôle, sans / ni \\, et ne commence pas par un point. Les noms sont\n"

@@ -7,6 +7,14 @@ int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
     if (!line.error.empty()) {
         return UsageError(line.error, "", context);
     }
+    if (line.version) {
+        // Alone, as the player and the window answer it.
+        if (!line.words.empty() || line.help) {
+            return UsageError("--version ne se combine pas avec une commande", "", context);
+        }
+        context.out << "zolte-outils " << ZOLTE_VERSION << '\n';
+        return kExitSuccess;
+    }
     if (line.words.empty()) {
         if (line.help) {
             context.out << kToolHelp;
