@@ -1,6 +1,7 @@
 #include "ProblemFileCheck.h"
 
 #include "AnswerMatch.h"
+#include "ForgottenAnswer.h"
 #include "KeptExercises.h"
 #include "ProblemFile.h"
 #include "ProblemLineKind.h"
@@ -152,8 +153,14 @@ void CheckExercises(const ProblemFileReport &report, std::vector<Finding> &findi
         if (exercise[zolte::kThemeText].empty()) {
             findings.push_back(At(FindingKind::EmptyTheme, layout.startLine));
         }
-        CheckAnswer(exercise[zolte::kExpectedAnswerText], layout.textLines.front(), findings);
         const std::vector<std::string> statement = zolte::teaching::StatementLines(exercise);
+        const std::string &answer = exercise[zolte::kExpectedAnswerText];
+        if (zolte::teaching::LooksLikeForgottenAnswer(answer, statement)) {
+            // The other answer checks would advise how to write a sentence as the answer.
+            findings.push_back(At(FindingKind::ForgottenAnswer, layout.textLines.front()));
+        } else {
+            CheckAnswer(answer, layout.textLines.front(), findings);
+        }
         if (statement.empty()) {
             findings.push_back(At(FindingKind::NoStatement, layout.startLine));
             continue;

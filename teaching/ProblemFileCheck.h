@@ -19,6 +19,7 @@ enum class FindingKind {
     // Warnings: the player plays the file.
     AlmostUtf8,
     NoAnswer,
+    ForgottenAnswer, // the line taken for the answer reads like the statement's first line
     AnswerWithPoint,
     AnswerWithLeadingBlanks,
     BlankAnswer,
