@@ -93,4 +93,13 @@ std::string CannotWriteReason(const std::string &path) {
     return "l'écriture a échoué (disque plein ?)";
 }
 
+bool IsReadOnlyFile(const std::string &path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           access(path.c_str(), W_OK) != 0 || access(FolderOf(path).c_str(), W_OK | X_OK) != 0;
+}
+
 } // namespace zolte::teaching

@@ -18,6 +18,10 @@ std::string CannotListReason(const std::string &path);
 // Why a file cannot be written at the path: its folder missing or not a folder, not allowed...
 std::string CannotWriteReason(const std::string &path);
 
+// Whether a file that exists cannot be replaced by its user: no write permission for anyone (an
+// installed sample, a file made read-only), or the system refuses the writing.
+bool IsReadOnlyFile(const std::string &path);
+
 } // namespace zolte::teaching
 
 #endif

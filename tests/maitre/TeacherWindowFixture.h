@@ -31,7 +31,8 @@ class AnsweringServices : public TeacherServices {
     std::optional<QString> ChooseProblemFileToOpen(QWidget *, const QString &) override {
         return chosenFile;
     }
-    std::optional<QString> ChooseProblemFileToSave(QWidget *, const QString &) override {
+    std::optional<QString> ChooseProblemFileToSave(QWidget *, const QString &folder) override {
+        saveDialogOpenedOn = folder;
         return chosenFile;
     }
     std::optional<QString> ChooseExportFile(QWidget *, const QString &suggested) override {
@@ -54,6 +55,7 @@ class AnsweringServices : public TeacherServices {
     bool answer = true;
     int choice = 0;
     QStringList offered; // the answers of the last choice asked
+    QString saveDialogOpenedOn;
     QStringList questions;
     QStringList errors;
     QStringList informations;

@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <filesystem>
+
 namespace {
 
 TEST_F(TeacherWindowTest, TitleFolderAndTabs) {
@@ -66,9 +68,12 @@ TEST_F(TeacherWindowTest, EveryControlHasANameOrText) {
     }
 }
 
+// The question on unsaved changes offers Enregistrer, Ne pas enregistrer and Annuler.
 struct CloseCase {
     const char *name;
-    bool giveUp; // the teacher's answer to the question
+    int choice; // the index of the teacher's answer
+    bool closes;
+    bool saved;
     friend void PrintTo(const CloseCase &row, std::ostream *os) { *os << row.name; }
 };
 
@@ -79,14 +84,23 @@ TEST_P(UnsavedTextOnClose, IsGivenUpOnlyWhenTheTeacherSaysSo) {
     TeacherWindow &window = Open();
     window.show();
     QTest::keyClicks(FindControl<QPlainTextEdit>(window, "editor"), QStringLiteral("#Nouveau"));
-    services_.answer = GetParam().giveUp;
+    services_.choice = GetParam().choice;
+    services_.chosenFile = Path("nouveau.dat");
     window.close();
-    EXPECT_EQ(services_.questions.size(), 1);
-    EXPECT_EQ(window.isVisible(), !GetParam().giveUp);
+    ASSERT_EQ(services_.questions.size(), 1);
+    EXPECT_EQ(services_.questions.front(),
+              QStringLiteral("Le nouveau fichier a des modifications non enregistrées."));
+    EXPECT_EQ(services_.offered,
+              (QStringList{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
+                           QStringLiteral("Annuler")}));
+    EXPECT_EQ(window.isVisible(), !GetParam().closes);
+    EXPECT_EQ(std::filesystem::exists(folder_.File("nouveau.dat")), GetParam().saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedTextOnClose,
-                         testing::Values(CloseCase{"GiveUp", true}, CloseCase{"Keep", false}),
+                         testing::Values(CloseCase{"Save", 0, true, true},
+                                         CloseCase{"DontSave", 1, true, false},
+                                         CloseCase{"Cancel", 2, false, false}),
                          [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(TeacherWindowTest, ZoomKeysAsInThePlayer) {

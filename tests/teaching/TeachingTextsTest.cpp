@@ -2,13 +2,17 @@
 // summary and lines, the dates, the tables' filter.
 #include "CountText.h"
 #include "ExportFileName.h"
+#include "FileProblem.h"
 #include "ImportSummary.h"
+#include "ProblemFileFolders.h"
+#include "ProblemFileText.h"
 #include "SearchText.h"
 #include "ShortDate.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -204,6 +208,98 @@ const ExportPlaceCase kExportPlaces[] = {
 
 INSTANTIATE_TEST_SUITE_P(Places, ExportPlaceTest, testing::ValuesIn(kExportPlaces),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// Why a file cannot be read, said in French after "impossible de lire ...".
+struct ReasonCase {
+    const char *name;
+    std::string path; // under the temporary folder, which holds a file "f" and a folder "d"
+    std::string reason;
+};
+
+void PrintTo(const ReasonCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ReadReasonTest : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ReadReasonTest, NamesWhatIsWrong) {
+    const zolte::test::TempFolder folder;
+    folder.Write("f", "x");
+    folder.Write("d/g", "x");
+    EXPECT_EQ(CannotReadReason(folder.Path() + GetParam().path), GetParam().reason);
+}
+
+const ReasonCase kReasonCases[] = {
+    {"Missing", "absent.csv", "le fichier n'existe pas"},
+    {"Folder", "d", "c'est un dossier, pas un fichier"},
+    {"FileInThePath", "f/liste.csv", "un élément du chemin n'est pas un dossier"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ReadReasonTest, testing::ValuesIn(kReasonCases),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(FileProblemTest, FolderAndWriteReasons) {
+    const zolte::test::TempFolder folder;
+    folder.Write("f", "x");
+    EXPECT_EQ(CannotListReason(folder.Path() + "absent/"), "le dossier n'existe pas");
+    EXPECT_EQ(CannotListReason(folder.Path() + "f/"), "ce n'est pas un dossier");
+    EXPECT_EQ(CannotWriteReason(folder.Path() + "absent/export.csv"), "le dossier n'existe pas");
+    EXPECT_EQ(CannotWriteReason(folder.Path() + "f/export.csv"), "ce n'est pas un dossier");
+    // A file without any write permission is read-only, whoever runs the program.
+    const std::string sample = folder.Write("exocalc.dat", "#A\n1\n");
+    EXPECT_FALSE(IsReadOnlyFile(sample));
+    std::filesystem::permissions(sample, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read);
+    EXPECT_TRUE(IsReadOnlyFile(sample));
+    EXPECT_FALSE(IsReadOnlyFile(folder.Path() + "absent.dat"));
+}
+
+// The open dialog's folders: the data folder, then the installed problem files beside the
+// program's bin folder, when they are there.
+TEST(ProblemFileFoldersTest, DataFolderThenTheInstalledFiles) {
+    const zolte::test::TempFolder folder;
+    const std::string data = folder.Path() + "ecole/Exer6/";
+    std::filesystem::create_directories(data);
+    EXPECT_EQ(InstalledProblemFileFolder(folder.Path() + "usr/bin/zolte-maitre"),
+              folder.Path() + "usr/share/zolte/");
+    EXPECT_EQ(ProblemFileFolders(data, folder.Path() + "usr/bin/zolte-maitre"),
+              std::vector<std::string>{data});
+    folder.Write("usr/share/zolte/exocalc.dat", "#A\n1\n");
+    EXPECT_EQ(ProblemFileFolders(data, folder.Path() + "usr/bin/zolte-maitre"),
+              (std::vector<std::string>{data, folder.Path() + "usr/share/zolte/"}));
+    EXPECT_EQ(InstalledProblemFileFolder("zolte-maitre"), "");
+}
+
+// Plain ASCII saved as UTF-8 carries the byte order mark, so that it opens as UTF-8 again;
+// a text with accents needs none.
+TEST(ProblemFileTextTest, AsciiInUtf8KeepsItsEncoding) {
+    ProblemFileText text;
+    text.utf8 = "#A\n1\nUn.\n";
+    text.encoding = zolte::TextEncoding::Utf8;
+    const std::optional<std::string> bytes = EncodeProblemFile(text);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, "\xEF\xBB\xBF#A\n1\nUn.\n");
+    const ProblemFileText read = DecodeProblemFile(*bytes);
+    EXPECT_EQ(read.encoding, zolte::TextEncoding::Utf8);
+    EXPECT_EQ(read.utf8, text.utf8);
+    text.utf8 = "#A\n1\nÉté.\n";
+    EXPECT_EQ(EncodeProblemFile(text), std::optional<std::string>("#A\n1\n\xC3\x89t\xC3\xA9.\n"));
+    // ASCII in code page 850 stays without a mark.
+    text.utf8 = "#A\n1\nUn.\n";
+    text.encoding = zolte::TextEncoding::CodePage850;
+    EXPECT_EQ(EncodeProblemFile(text), std::optional<std::string>("#A\n1\nUn.\n"));
+}
+
+TEST(ProblemFileTextTest, CharactersThatTheEncodingLacks) {
+    const std::string text = "Un kilo coûte 3 € ; deux œufs, 2 € ; π.\n";
+    EXPECT_EQ(CharactersOutsideEncoding(text, zolte::TextEncoding::CodePage850),
+              (std::vector<std::string>{"€", "œ", "π"}));
+    EXPECT_EQ(CharactersOutsideEncoding(text, zolte::TextEncoding::Windows1252),
+              std::vector<std::string>{"π"});
+    EXPECT_TRUE(CharactersOutsideEncoding(text, zolte::TextEncoding::Utf8).empty());
+    EXPECT_TRUE(
+        CharactersOutsideEncoding("Été à l'école\n", zolte::TextEncoding::CodePage850).empty());
+}
 
 } // namespace
 } // namespace zolte::teaching

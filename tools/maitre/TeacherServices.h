@@ -16,6 +16,8 @@ class TeacherServices {
 
     // A list of pupils to import (CSV).
     virtual std::optional<QString> ChooseCsvFile(QWidget *parent) = 0;
+    // A problem file to open, the dialog opened in the folder; the real one also offers the
+    // problem files installed with ZOLTE.
     virtual std::optional<QString> ChooseProblemFileToOpen(QWidget *parent,
                                                            const QString &folder) = 0;
     virtual std::optional<QString> ChooseProblemFileToSave(QWidget *parent,
