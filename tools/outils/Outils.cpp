@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "HelpTexts.h"
+#include "TerminalRequest.h"
 #include "Usage.h"
 
 int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
@@ -12,7 +13,7 @@ int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
         if (!line.words.empty() || line.help) {
             return UsageError("--version ne se combine pas avec une commande", "", context);
         }
-        context.out << "zolte-outils " << ZOLTE_VERSION << '\n';
+        context.out << zolte::ProgramVersionText("zolte-outils", ZOLTE_VERSION);
         return kExitSuccess;
     }
     if (line.words.empty()) {
