@@ -57,7 +57,8 @@ std::string WithCommas(std::string answer) {
 std::string FindingText(const Finding &finding) {
     switch (finding.kind) {
     case FindingKind::CannotOpen:
-        return "impossible d'ouvrir le fichier";
+        return "impossible d'ouvrir le fichier" +
+               (finding.text.empty() ? "" : " : " + finding.text);
     case FindingKind::TooLarge:
         return "fichier de " + std::to_string(finding.number) +
                " octets : ZOLTE refuse un fichier de problèmes de plus de " +

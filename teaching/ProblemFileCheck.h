@@ -36,7 +36,7 @@ enum class FindingKind {
 struct Finding {
     FindingKind kind = FindingKind::CannotOpen;
     size_t line = 0;  // 0 for the whole file
-    std::string text; // the expected answer, in Windows-1252
+    std::string text; // the expected answer, in Windows-1252; why a file cannot be opened
     // A line's length, the line of the first exercise of a statement, the lines that a
     // statement takes in the player's area, or the file's size.
     uintmax_t number = 0;

@@ -46,7 +46,8 @@ struct PupilResults {
 PupilResults ReadPupilScoreFile(const std::string &folder, const std::string &id);
 
 // What is wrong with a journal after ScanJournal, in French; empty for a sound journal.
-std::string JournalScanProblem(const std::string &id, bool read, const JournalScan &scan);
+std::string JournalScanProblem(const std::string &folder, const std::string &id, bool read,
+                               const JournalScan &scan);
 
 // Reads the pupil's score file and journal in the folder (ending with '/'); the journal is
 // read a piece at a time, whatever its size.

@@ -106,6 +106,15 @@ const RefusalCase kRefusalCases[] = {
     {"Backslash",
      {"a\\b", "Marie"},
      "zolte-outils : élève refusé : l'identifiant « a\\b » contient « / » ou « \\ »"},
+    // ZOLTE greets the pupil by the first name: without it, nobody.
+    {"EmptyFirstName",
+     {"lea", ""},
+     "zolte-outils : élève refusé : le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet "
+     "élève"},
+    {"BlankFirstName",
+     {"lea", "  ", "Moreau"},
+     "zolte-outils : élève refusé : le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet "
+     "élève"},
     {"Blank",
      {"jean pa", "Jean"},
      "zolte-outils : élève refusé : l'identifiant « jean pa » contient une espace"},
@@ -239,6 +248,13 @@ const ImportCase kImportCases[] = {
       {"helene", {"H\xE9l\xE8ne", "Lef\xE8vre", ""}},
       {"lucas", {"Lucas", "", ""}}},
      "3 élèves créés, 4 lignes refusées.",
+     1},
+    {"LineWithoutFirstName",
+     "marie;Marie;Dupont\n"
+     "lea;;Moreau\n",
+     {"F:2 : ligne refusée : le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet élève"},
+     {{"marie", {"Marie", "Dupont", ""}}},
+     "1 élève créé, 1 ligne refusée.",
      1},
     {"Windows1252WithCommasAndQuotes",
      "paul,Paul,\"Martin, fils\"\n"

@@ -124,7 +124,8 @@ bool ForEachSeries(const std::vector<PupilResults> &pupils, const std::string &f
         const bool read = zolte::ScanJournal(
             folder, pupil.id,
             [&](zolte::JournalEntry &&entry) { onCells(HistoryCells(pupil, entry)); }, scan);
-        if (const std::string problem = zolte::teaching::JournalScanProblem(pupil.id, read, scan);
+        if (const std::string problem =
+                zolte::teaching::JournalScanProblem(folder, pupil.id, read, scan);
             !problem.empty()) {
             allRead = false;
             if (reportProblems) {

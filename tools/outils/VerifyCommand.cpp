@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "CountText.h"
+#include "FileProblem.h"
 #include "FindingText.h"
 #include "HelpTexts.h"
 #include "KeptExercises.h"
@@ -110,7 +111,12 @@ int RunVerify(const CommandLine &line, ToolContext &context) {
     for (size_t i = 1; i < line.words.size(); ++i) {
         const std::string &fileName = line.words[i];
         const zolte::ProblemFileReport report = zolte::ReportProblemFile(fileName);
-        const std::vector<Finding> findings = CheckProblemFile(report);
+        std::vector<Finding> findings = CheckProblemFile(report);
+        for (Finding &finding : findings) {
+            if (finding.kind == FindingKind::CannotOpen) {
+                finding.text = zolte::teaching::CannotReadReason(fileName);
+            }
+        }
         PrintFindings(fileName, findings, context.out);
         if (line.Has("--apercu") && report.valid) {
             PrintPreview(fileName, report, context.out);
