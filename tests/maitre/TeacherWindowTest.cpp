@@ -1,7 +1,9 @@
 // The teacher's window as a whole: its title, folder and tabs, the keyboard's way to every
 // tab, names for the screen reader, and the player's zoom.
 #include "ExercisesTab.h"
+#include "InstallationDataFolder.h"
 #include "LockedFile.h"
+#include "QtText.h"
 #include "ScoreFile.h"
 #include "SeriesJournal.h"
 #include "SimulatedScreen.h"
@@ -48,6 +50,22 @@ TEST_F(TeacherWindowTest, EveryTabByItsKey) {
         QTest::keyClick(&window, key, Qt::AltModifier);
         EXPECT_EQ(window.Tabs().currentIndex(), index) << index;
     }
+}
+
+// Without a settings file, the window says that the data folder is the program's own, why,
+// and where the settings file was looked for, in the words of the tools.
+TEST_F(TeacherWindowTest, ProgramFolderWithoutSettingsIsExplained) {
+    environment_.Set("XDG_CONFIG_DIRS", folder_.File("systeme"));
+    const std::optional<InstallationDataFolder> found =
+        FindInstallationDataFolder(zolte::ProcessEnvironment, folder_.File("bin/zolte-maitre"));
+    ASSERT_TRUE(found.has_value());
+    window_ =
+        std::make_unique<TeacherWindow>(found->path, FromSystemPath(OriginText(*found)), services_);
+    EXPECT_EQ(FindControl<QLabel>(*window_, "folderLabel")->text(),
+              QStringLiteral("Dossier des élèves : ") + Path("bin/") +
+                  QStringLiteral(" (dossier du programme : aucun fichier selmanto.ini trouvé "
+                                 "dans ") +
+                  Path("config") + QStringLiteral(", ") + Path("systeme") + QStringLiteral(")"));
 }
 
 TEST_F(TeacherWindowTest, EveryControlHasANameOrText) {
