@@ -419,6 +419,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ColleagueChoice{"Cancel", 2, false, kTheirs, "", "13", true}),
     [](const auto &row) { return std::string(row.param.name); });
 
+// A file that is not there is named with the reason.
+TEST_F(ExercisesTabTest, MissingFileSaysWhy) {
+    TeacherWindow &window = Open();
+    EXPECT_FALSE(window.Exercises().OpenFile(Path("absent.dat")));
+    EXPECT_EQ(services_.errors,
+              QStringList{QStringLiteral("impossible d'ouvrir ") + Path("absent.dat") +
+                          QStringLiteral(" : le fichier n'existe pas")});
+}
+
 // Enregistrer sous (Ctrl+Maj+S) writes the text under another name and goes on with it; the
 // first file stays as it was.
 TEST_F(ExercisesTabTest, SaveAsWritesAnotherFile) {
