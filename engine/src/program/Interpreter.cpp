@@ -27,15 +27,15 @@ double Operated(RealOperation operation, double a, double b) {
 }
 
 // The code of each operation in the run without error tests, in the order of Operation.
-const void *const *untestedCode = nullptr;
+const void *const *codeWithoutErrorTests = nullptr;
 
 } // namespace
 
-const void *const *EvalProgram::UntestedCode() {
-    if (untestedCode == nullptr) {
+const void *const *EvalProgram::CodeWithoutErrorTests() {
+    if (codeWithoutErrorTests == nullptr) {
         RunSteps<ErrorTests::None>(nullptr, nullptr);
     }
-    return untestedCode;
+    return codeWithoutErrorTests;
 }
 
 // Each step jumps straight to the next one's code, so that every step has its own jump for
@@ -56,7 +56,7 @@ double EvalProgram::RunSteps(const Step *step, double *top) {
     static_assert(std::size(kCode) == kOperationCount);
     if constexpr (!testing) {
         if (step == nullptr) [[unlikely]] {
-            untestedCode = kCode;
+            codeWithoutErrorTests = kCode;
             return 0.0;
         }
     }
