@@ -3,7 +3,7 @@
 #   make run-maitre the same, and start the teacher's window zolte-maitre in it
 #   make test       build and run every test
 #   make test-asan  the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
-#   make bench      the benchmarks
+#   make bench      the benchmarks, each figure beside its target
 #   make fuzz       every fuzz target for FUZZ_SECONDS seconds each
 # Each command first installs the Debian packages that are missing.
 
@@ -13,6 +13,9 @@ FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+# The CPU that `make bench` pins its measures to (taskset); empty: not pinned.
+BENCH_CPU  ?= $(shell command -v taskset > /dev/null && echo $$(($$(nproc) - 1)))
+PIN        = $(if $(BENCH_CPU),taskset -c $(BENCH_CPU))
 PREFIX     ?= /usr/local
 
 PACKAGES = build-essential cmake pkg-config binutils \
@@ -21,7 +24,7 @@ PACKAGES = build-essential cmake pkg-config binutils \
            qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin \
            speech-dispatcher speech-dispatcher-espeak-ng \
            clang libclang-rt-14-dev locales \
-           file appstream desktop-file-utils
+           file appstream desktop-file-utils valgrind
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -67,11 +70,18 @@ test-asan: deps
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DFORMIX_BENCH=ON
-	cmake --build $(BENCH_BUILD) --target formix_bench records_bench draw_bench teacher_bench -j $(JOBS)
-	$(BENCH_BUILD)/bench/formix_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target formix_bench records_bench draw_bench \
+	    teacher_bench formix_instructions formix_cli zolte first_paint_probe minimal_window \
+	    startup_bench
+	$(PIN) $(BENCH_BUILD)/bench/formix_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_BUILD)/bench/records_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_BUILD)/bench/draw_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	$(BENCH_BUILD)/bench/teacher/teacher_bench
+	bench/instruction-counts.sh $(BENCH_BUILD)/bench/formix_instructions
+	bench/formix-pipe.sh $(BENCH_BUILD)/formix
+	$(BENCH_BUILD)/bench/startup_bench 15 $(CURDIR)/$(BENCH_BUILD)/bench/libfirst_paint_probe.so \
+	    $(CURDIR)/$(BENCH_BUILD)/bench/minimal_window $(CURDIR)/$(BENCH_BUILD)/zolte \
+	    $(CURDIR)/player/resources/exocalc.dat
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORMIX_FUZZ=ON

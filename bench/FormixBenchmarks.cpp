@@ -1,6 +1,7 @@
 #include "FormixBenchmarks.h"
 
 #include "CalculationLine.h"
+#include "FloorLibrary.h"
 #include "Real6Values.h"
 #include "formix.h"
 
@@ -73,6 +74,44 @@ void RegisterFormixEval(const BenchExpression &expression) {
 void RegisterFormixEvalOfX() {
     static const BenchExpression kX{"X", "X", "X", nullptr, nullptr};
     RegisterFormixEval(kX);
+}
+
+void RegisterFloor() {
+    benchmark::RegisterBenchmark("floor.StoreLoad", [](benchmark::State &state) {
+        const std::vector<Real6> values = Real6XValues();
+        const FormulaHandle handle = 1;
+        size_t i = 0;
+        for (auto _ : state) {
+            FLOORSTORE(handle, &kX, values[i++ % kValueCount]);
+            Real6 value;
+            FormixBool error;
+            FLOORLOAD(handle, &value, &error);
+            benchmark::DoNotOptimize(value);
+        }
+    })->Unit(benchmark::kNanosecond);
+}
+
+void RegisterFormixDefvarGrowth() {
+    for (const int count : kDefvarNameCounts) {
+        const std::string name = "formix.DEFVAR/names:" + std::to_string(count);
+        benchmark::RegisterBenchmark(name.c_str(), [count](benchmark::State &state) {
+            // Names spread over the letters, each different from the others.
+            std::vector<CountedString> names;
+            for (int n = 0; n < count; ++n) {
+                std::string text(1, static_cast<char>('A' + n % 26));
+                text += std::to_string(n);
+                names.push_back(FormixString(text.c_str()));
+            }
+            const Real6 one = ToReal6(1.0);
+            for (auto _ : state) {
+                FormulaHandle handle = CREATEFORMULE();
+                for (const CountedString &each : names) {
+                    DEFVAR(handle, &each, one);
+                }
+                DESTROYFORMUL(&handle);
+            }
+        })->Unit(benchmark::kMillisecond);
+    }
 }
 
 void RegisterFormixCompile(const BenchExpression &expression) {

@@ -1,13 +1,18 @@
 #include "RatioReporter.h"
 
 #include "BenchExpressions.h"
+#include "FormixBenchmarks.h"
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <ostream>
 
 namespace bench {
 namespace {
+
+// The expressions without elementary functions, whose six-byte C++ figure is known.
+constexpr const char *kFixedPartExpressions[] = {"e1", "e2", "e5", "e6"};
 
 std::string Figure(double value) {
     char text[32];
@@ -108,6 +113,39 @@ void RatioReporter::PrintOthers(std::ostream &out) const {
         << " | " << Ratio(format, printf) << " |\n";
 }
 
+void RatioReporter::PrintFixedPart(std::ostream &out) const {
+    const double floor = Time("floor.StoreLoad");
+    out << "\nThe fixed part of an evaluation, ns per call (floor: two exported calls that store "
+           "and load six bytes)\n\n"
+        << "| what | FORMIX | floor | six-byte C++ | FORMIX / floor | FORMIX / (floor + six-byte "
+           "C++) |\n|---|---:|---:|---:|---:|---:|\n";
+    const double evalOfX = Time("formix.EVAL/X");
+    out << "| DEFVAR + EVAL of X | " << Figure(evalOfX) << " | " << Figure(floor) << " | - | "
+        << Ratio(evalOfX, floor) << " | - |\n";
+    for (const char *id : kFixedPartExpressions) {
+        const double eval = Time(std::string("formix.EVAL/") + id);
+        const double sixByte = Time(std::string("native.sixbyte/") + id);
+        out << "| DEFVAR + EVAL of " << id << " | " << Figure(eval) << " | " << Figure(floor)
+            << " | " << Figure(sixByte) << " | " << Ratio(eval, floor) << " | "
+            << Ratio(eval, floor + sixByte) << " |\n";
+    }
+}
+
+double RatioReporter::NanosecondsPerName(int count) const {
+    // The growth rows are timed in milliseconds, for the whole table.
+    return Time("formix.DEFVAR/names:" + std::to_string(count)) * 1e6 / count;
+}
+
+void RatioReporter::PrintDefvarGrowth(std::ostream &out) const {
+    out << "\nDEFVAR of new names into one formula\n\n| names | ms in all | ns per name |\n"
+           "|---:|---:|---:|\n";
+    for (const int count : kDefvarNameCounts) {
+        out << "| " << count << " | "
+            << Figure(Time("formix.DEFVAR/names:" + std::to_string(count))) << " | "
+            << Figure(NanosecondsPerName(count)) << " |\n";
+    }
+}
+
 void RatioReporter::PrintTargets(std::ostream &out) const {
     int missed = 0;
     const auto check = [&](const std::string &what, double ratio, double limit) {
@@ -132,6 +170,26 @@ void RatioReporter::PrintTargets(std::ostream &out) const {
         }
     }
     check("sheet line / muparser", Time("formix.Sheet/mix") / Time("muparser.Sheet/mix"), 1);
+    const auto checkAtMost = [&](const std::string &what, double ratio, double limit) {
+        const bool met = ratio <= limit;
+        missed += met ? 0 : 1;
+        out << (met ? "  met      " : "  NOT MET  ") << what << ": " << Figure(ratio)
+            << " (needs at most " << Figure(limit) << ")\n";
+    };
+    const double floor = Time("floor.StoreLoad");
+    checkAtMost("DEFVAR + EVAL of X / floor", Time("formix.EVAL/X") / floor, 1.5);
+    for (const char *id : kFixedPartExpressions) {
+        checkAtMost(std::string("EVAL / (floor + six-byte C++), ") + id,
+                    Time(std::string("formix.EVAL/") + id) /
+                        (floor + Time(std::string("native.sixbyte/") + id)),
+                    1.25);
+    }
+    checkAtMost("FORMATEREAL / snprintf %.8Lf",
+                Time("formix.FORMATEREAL/8") / Time("native.snprintf/8"), 1.0);
+    const int largest = kDefvarNameCounts[std::size(kDefvarNameCounts) - 1];
+    checkAtMost("DEFVAR per name, " + std::to_string(largest) + " names / " +
+                    std::to_string(kDefvarNameCounts[0]) + " names (linear growth)",
+                NanosecondsPerName(largest) / NanosecondsPerName(kDefvarNameCounts[0]), 2.0);
     out << (missed == 0 ? "Every target is met.\n" : std::to_string(missed) + " missed.\n");
 }
 
@@ -142,6 +200,8 @@ void RatioReporter::Finalize() {
     PrintEvaluation(out);
     PrintCompilation(out);
     PrintOthers(out);
+    PrintFixedPart(out);
+    PrintDefvarGrowth(out);
     PrintTargets(out);
 }
 

@@ -26,6 +26,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void PrintEvaluation(std::ostream &out) const;
     void PrintCompilation(std::ostream &out) const;
     void PrintOthers(std::ostream &out) const;
+    void PrintFixedPart(std::ostream &out) const;
+    void PrintDefvarGrowth(std::ostream &out) const;
+    double NanosecondsPerName(int count) const;
     void PrintTargets(std::ostream &out) const;
 };
 

@@ -71,6 +71,8 @@ void RegisterAll() {
         bench::RegisterMuparserOneShot(e);
     }
     bench::RegisterFormixEvalOfX();
+    bench::RegisterFloor();
+    bench::RegisterFormixDefvarGrowth();
     bench::RegisterFormixSheet();
     bench::RegisterMuparserSheet();
     bench::RegisterFormixFormat();

@@ -1,5 +1,6 @@
 #include "DesktopVoice.h"
 
+#include <QThread>
 #include <QVoice>
 
 #include <algorithm>
@@ -9,38 +10,9 @@ namespace {
 
 const QString kEngine = QStringLiteral("speechd");
 
-} // namespace
-
-DesktopVoice::DesktopVoice(bool hasSoundOutput, QObject *parent)
-    : QObject(parent), hasSoundOutput_(hasSoundOutput) {}
-
-DesktopVoice::~DesktopVoice() {
-    Stop();
-}
-
-void DesktopVoice::Start() {
-    if (!searching_) {
-        return;
-    }
-    available_ = ConnectToEngine();
-    searching_ = false;
-    TellListener();
-}
-
-bool DesktopVoice::ConnectToEngine() {
-    if (!hasSoundOutput_ || !QTextToSpeech::availableEngines().contains(kEngine)) {
-        return false;
-    }
-    speech_ = new QTextToSpeech(kEngine, this);
-    if (speech_->state() == QTextToSpeech::Error || !ChooseFrenchVoice()) {
-        return false;
-    }
-    connect(speech_, &QTextToSpeech::stateChanged, this, &DesktopVoice::FollowState);
-    return true;
-}
-
-bool DesktopVoice::ChooseFrenchVoice() {
-    const QList<QLocale> locales = speech_->availableLocales();
+// Sets the engine to a French voice, France's first; false when it has none.
+bool ChooseFrenchVoice(QTextToSpeech &speech) {
+    const QList<QLocale> locales = speech.availableLocales();
     auto chosen = std::find_if(locales.begin(), locales.end(), [](const QLocale &locale) {
         return locale.language() == QLocale::French && locale.territory() == QLocale::France;
     });
@@ -52,15 +24,86 @@ bool DesktopVoice::ChooseFrenchVoice() {
     if (chosen == locales.end()) {
         return false;
     }
-    speech_->setLocale(*chosen);
-    const QList<QVoice> voices = speech_->availableVoices();
+    speech.setLocale(*chosen);
+    const QList<QVoice> voices = speech.availableVoices();
     if (voices.isEmpty()) {
         return false;
     }
-    if (speech_->voice().locale().language() != QLocale::French) {
-        speech_->setVoice(voices.constFirst());
+    if (speech.voice().locale().language() != QLocale::French) {
+        speech.setVoice(voices.constFirst());
     }
     return true;
+}
+
+// Connects to speech-dispatcher, which it may start, and chooses the French voice. The engine
+// is in error when speech-dispatcher has no voice at all (its dummy module) as when it cannot
+// be reached, which mostly means that no synthesizer is installed: both count as no French
+// voice.
+VoiceSearchResult SearchSpeechDispatcher() {
+    VoiceSearchResult result;
+    if (!QTextToSpeech::availableEngines().contains(kEngine)) {
+        result.absence = VoiceAbsence::NoSpeechEngine;
+        return result;
+    }
+    auto speech = std::make_unique<QTextToSpeech>(kEngine);
+    if (speech->state() == QTextToSpeech::Error || !ChooseFrenchVoice(*speech)) {
+        result.absence = VoiceAbsence::NoFrenchVoice;
+        return result;
+    }
+    result.speech = std::move(speech);
+    return result;
+}
+
+} // namespace
+
+DesktopVoice::DesktopVoice(bool hasSoundOutput, QObject *parent)
+    : DesktopVoice(hasSoundOutput, SearchSpeechDispatcher, parent) {}
+
+DesktopVoice::DesktopVoice(bool hasSoundOutput, VoiceSearch search, QObject *parent)
+    : QObject(parent), hasSoundOutput_(hasSoundOutput), search_(std::move(search)) {}
+
+DesktopVoice::~DesktopVoice() {
+    Stop();
+    if (searchThread_ != nullptr) {
+        searchThread_->wait();
+    }
+}
+
+void DesktopVoice::Start() {
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    if (!hasSoundOutput_) {
+        absence_ = VoiceAbsence::NoSoundOutput;
+        searching_ = false;
+        TellListener();
+        return;
+    }
+    QThread *home = thread();
+    searchThread_.reset(QThread::create([this, home] {
+        found_ = search_();
+        if (found_.speech != nullptr) {
+            // Only the thread that an object lives in may give it away.
+            found_.speech->moveToThread(home);
+        }
+    }));
+    connect(searchThread_.get(), &QThread::finished, this, &DesktopVoice::TakeSearchResult);
+    searchThread_->start();
+}
+
+void DesktopVoice::TakeSearchResult() {
+    searchThread_->wait();
+    searchThread_.reset();
+    speech_ = found_.speech.release();
+    absence_ = found_.absence;
+    available_ = speech_ != nullptr;
+    if (available_) {
+        speech_->setParent(this);
+        connect(speech_, &QTextToSpeech::stateChanged, this, &DesktopVoice::FollowState);
+    }
+    searching_ = false;
+    TellListener();
 }
 
 void DesktopVoice::FollowState(QTextToSpeech::State state) {
@@ -75,6 +118,7 @@ void DesktopVoice::FollowState(QTextToSpeech::State state) {
         stopping_ = false;
         if (available_) {
             available_ = false;
+            absence_ = VoiceAbsence::EngineLost;
             TellListener();
         }
     }
@@ -92,6 +136,10 @@ bool DesktopVoice::IsAvailable() const {
 
 bool DesktopVoice::IsSearching() const {
     return searching_;
+}
+
+VoiceAbsence DesktopVoice::Absence() const {
+    return absence_;
 }
 
 void DesktopVoice::SetAvailabilityListener(std::function<void()> changed) {

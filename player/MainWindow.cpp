@@ -44,8 +44,20 @@ namespace {
 const QColor kWindowColour(0, 128, 255);
 const QColor kGaugeColour(0, 0, 255);
 
-const char *const kNoVoiceHint =
-    "Lecture à voix haute indisponible : aucune voix française n'est installée.";
+// Why the reading button is disabled, by the reason the voice gives.
+const char *UnavailableVoiceHint(VoiceAbsence absence) {
+    switch (absence) {
+    case VoiceAbsence::NoSoundOutput:
+        return "Lecture à voix haute indisponible : aucune sortie de son n'est disponible.";
+    case VoiceAbsence::NoFrenchVoice:
+        return "Lecture à voix haute indisponible : aucune voix française n'est installée.";
+    case VoiceAbsence::NoSpeechEngine:
+        return "Lecture à voix haute indisponible : la synthèse vocale n'est pas installée.";
+    case VoiceAbsence::EngineLost:
+        break;
+    }
+    return "Lecture à voix haute indisponible : la synthèse vocale ne répond plus.";
+}
 const char *const kSearchingVoiceHint = "Lire l'énoncé : la voix se prépare...";
 
 // A message's carriage returns, as the box shows them: line breaks.
@@ -317,8 +329,8 @@ void MainWindow::ShowVoiceAvailability() {
     if (available) {
         readButton_->setToolTip(readHint_);
     } else {
-        readButton_->setToolTip(
-            QString::fromUtf8(voice_.IsSearching() ? kSearchingVoiceHint : kNoVoiceHint));
+        readButton_->setToolTip(QString::fromUtf8(
+            voice_.IsSearching() ? kSearchingVoiceHint : UnavailableVoiceHint(voice_.Absence())));
     }
 }
 

@@ -5,7 +5,16 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+
+// Why no voice speaks once the search has ended.
+enum class VoiceAbsence : uint8_t {
+    NoSoundOutput,  // the session has no sound output to speak through
+    NoSpeechEngine, // Qt's speech engine for speech-dispatcher is not installed
+    NoFrenchVoice,  // speech-dispatcher has no French voice, or no voice at all
+    EngineLost,     // the engine stopped answering after it had started
+};
 
 class StatementVoice {
   public:
@@ -16,6 +25,8 @@ class StatementVoice {
     // Whether the voice is still being looked for: the speech engine takes a second or two to
     // start, and is started once the window shows. Meanwhile IsAvailable is false.
     virtual bool IsSearching() const = 0;
+    // Why the voice is not available, once the search has ended without one.
+    virtual VoiceAbsence Absence() const = 0;
     // The one function called whenever IsAvailable or IsSearching changes (the search ended,
     // the engine was lost); an empty function stops the calls.
     virtual void SetAvailabilityListener(std::function<void()> changed) = 0;

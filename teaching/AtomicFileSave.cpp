@@ -91,6 +91,10 @@ std::string OpenRefusal(int error) {
         return "le système refuse de le lire";
     case ENXIO:
         return "ce n'est pas un fichier ordinaire";
+    case ENOENT:
+        return "le fichier n'existe pas";
+    case ENOTDIR:
+        return "un élément du chemin n'est pas un dossier";
     default:
         return "il ne peut pas être lu";
     }

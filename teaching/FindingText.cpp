@@ -79,7 +79,8 @@ std::string WithCommas(std::string answer) {
 std::string FindingText(const Finding &finding) {
     switch (finding.kind) {
     case FindingKind::CannotOpen:
-        return "impossible d'ouvrir le fichier";
+        return "impossible d'ouvrir le fichier" +
+               (finding.text.empty() ? "" : " : " + finding.text);
     case FindingKind::TooLarge:
         return "fichier de " + std::to_string(finding.number) +
                " octets : ZOLTE refuse un fichier de problèmes de plus de " +
@@ -99,6 +100,10 @@ std::string FindingText(const Finding &finding) {
         return "plus de " + std::to_string(zolte::kMaxExercises) + " exercices";
     case FindingKind::NoAnswer:
         return "exercice sans réponse attendue : ZOLTE le laisse de côté";
+    case FindingKind::ForgottenAnswer:
+        return "la réponse attendue semble manquer : cette ligne se lit comme une phrase de "
+               "l'énoncé, et ZOLTE la prend pour la réponse ; écrivez la réponse sur la ligne "
+               "qui suit le « # »";
     case FindingKind::AnswerWithPoint:
         return "la réponse attendue " + Quoted(EscapedWindows1252(finding.text)) +
                " contient un point ; ZOLTE change en virgules les points de l'élève, la réponse "

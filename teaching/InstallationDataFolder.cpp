@@ -20,6 +20,9 @@ FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
     found.path = zolte::DataFolderFor(setting.folder, programPath);
     if (!setting.folder.empty()) {
         found.settingsFile = setting.settingsFile;
+    } else {
+        found.settingsFileWithoutValue = setting.settingsFile;
+        found.searchedFolders = zolte::ConfigurationFolders(environment);
     }
     if (setting.Refused()) {
         found.refusedIn = setting.settingsFile;
@@ -37,6 +40,16 @@ std::string UnreadableSettingsText(const InstallationDataFolder &folder) {
 }
 
 std::string OriginText(const InstallationDataFolder &folder) {
-    return folder.settingsFile.empty() ? "dossier du programme"
-                                       : "Dossier de [Installation] dans " + folder.settingsFile;
+    if (!folder.settingsFile.empty()) {
+        return "Dossier de [Installation] dans " + folder.settingsFile;
+    }
+    if (!folder.settingsFileWithoutValue.empty()) {
+        return "dossier du programme : " + folder.settingsFileWithoutValue +
+               " ne donne pas de valeur Dossier utilisable dans [Installation]";
+    }
+    std::string searched;
+    for (const std::string &place : folder.searchedFolders) {
+        searched += (searched.empty() ? "" : ", ") + place;
+    }
+    return "dossier du programme : aucun fichier selmanto.ini trouvé dans " + searched;
 }

@@ -7,10 +7,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct InstallationDataFolder {
     std::string path;         // ends with '/'
     std::string settingsFile; // the settings file that named it; empty for the program's folder
+    // For the program's folder: the settings file found without a usable value, or none; and
+    // the folders where it was looked for, in lookup order.
+    std::string settingsFileWithoutValue;
+    std::vector<std::string> searchedFolders;
     // When the settings file's value was refused for a control character: that file, and the
     // character's bytes; the folder is then the program's.
     std::string refusedIn;
@@ -33,7 +38,8 @@ std::optional<InstallationDataFolder>
 FindInstallationDataFolder(const zolte::EnvironmentLookup &environment,
                            const std::string &programPath);
 
-// How the folder was found, in French: "dossier du programme", or the settings file's value.
+// How the folder was found, in French: the settings file's value, or the program's folder and
+// why: no settings file in the folders searched, or none with a usable value.
 std::string OriginText(const InstallationDataFolder &folder);
 
 #endif

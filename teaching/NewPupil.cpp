@@ -34,7 +34,7 @@ std::string IdProblemText(const zolte::PupilIdCheck &check, const std::string &i
     case zolte::PupilIdProblem::LeadingDot:
         return named + " commence par « . », qui désigne un dossier ou cache un fichier";
     case zolte::PupilIdProblem::Blank:
-        return named + " contient un blanc";
+        return named + " contient une espace";
     case zolte::PupilIdProblem::NotUtf8:
         return named + " n'est pas un texte UTF-8 valide : " + character;
     }
@@ -132,6 +132,11 @@ std::optional<zolte::PupilHeader> CheckedHeader(const PupilEntry &entry, NewPupi
     const zolte::PupilIdCheck check = zolte::CheckNewPupilId(entry.id);
     if (!check.Ok()) {
         outcome.refusal = IdProblemText(check, entry.id);
+        return std::nullopt;
+    }
+    if (entry.name1.find_first_not_of(" \t") == std::string::npos) {
+        // ZOLTE shows the pupil by this name: without it, the window would greet nobody.
+        outcome.refusal = "le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet élève";
         return std::nullopt;
     }
     const std::optional<std::string> name1 = FileName(entry.name1, outcome);

@@ -24,8 +24,9 @@ enum class PupilCreation {
     ReplaceDamaged, // an existing file without any record gets the new header
 };
 
-// Checks the identifier and the names, then creates the file with the names in Windows-1252,
-// each cut at 20 characters. Nothing is written when anything is refused. ReplaceDamaged
+// Checks the identifier and the names (the first one may not be empty), then creates the file
+// with the names in Windows-1252, each cut at 20 characters. Nothing is written when anything is
+// refused. ReplaceDamaged
 // mends a file that a crash or a full disk left empty or without its header, and refuses one
 // that holds a record.
 NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry,

@@ -2,6 +2,7 @@
 
 #include "AnswerMatch.h"
 #include "DrawCheck.h"
+#include "ForgottenAnswer.h"
 #include "KeptExercises.h"
 #include "ProblemFile.h"
 #include "ProblemLineKind.h"
@@ -150,9 +151,8 @@ size_t LastLineOf(const ProblemFileReport &report, const ExerciseLayout &layout)
     return next < layouts.size() ? layouts[next].startLine - 1 : report.lines.size();
 }
 
-// The checks of the draws of an exercise; the answer that they check is the one drawn.
-// Returns the exercise as a pupil meets it (its first draw when it draws its numbers), or
-// nothing when no draw gives it.
+// The checks of the draws of an exercise. Returns the exercise as a pupil meets it (its first draw
+// when it draws its numbers), or nothing when no draw gives it.
 std::optional<Exercise> CheckDrawnExercise(const ProblemFileReport &report,
                                            const ExerciseLayout &layout, const Exercise &exercise,
                                            std::vector<Finding> &findings) {
@@ -162,15 +162,22 @@ std::optional<Exercise> CheckDrawnExercise(const ProblemFileReport &report,
     std::vector<Finding> names = CheckVariableNames(exercise.draw.variables);
     findings.insert(findings.end(), names.begin(), names.end());
     if (!exercise.draw.Draws()) {
-        CheckAnswer(exercise.expectedAnswer, layout.textLines.front(), findings);
         return exercise;
     }
     DrawCheck check = CheckDraws(exercise, layout);
     findings.insert(findings.end(), check.findings.begin(), check.findings.end());
-    if (check.firstDraw) {
-        CheckAnswer(check.firstDraw->expectedAnswer, layout.textLines.front(), findings);
-    }
     return check.neverDrawn ? std::nullopt : std::move(check.firstDraw);
+}
+
+// The answer of the exercise as a pupil meets it (drawn, for one that draws its numbers).
+void CheckShownAnswer(const Exercise &shown, const ExerciseLayout &layout,
+                      std::vector<Finding> &findings) {
+    if (zolte::teaching::LooksLikeForgottenAnswer(shown.expectedAnswer, shown.statement)) {
+        // The other answer checks would advise how to write a sentence as the answer.
+        findings.push_back(At(FindingKind::ForgottenAnswer, layout.textLines.front()));
+    } else {
+        CheckAnswer(shown.expectedAnswer, layout.textLines.front(), findings);
+    }
 }
 
 // Returns the number of exercises that no draw gives.
@@ -191,6 +198,9 @@ size_t CheckExercises(const ProblemFileReport &report, std::vector<Finding> &fin
         const std::optional<Exercise> shown =
             CheckDrawnExercise(report, layout, exercise, findings);
         neverDrawn += shown ? 0 : 1;
+        if (shown) {
+            CheckShownAnswer(*shown, layout, findings);
+        }
         if (exercise.statement.empty()) {
             findings.push_back(At(FindingKind::NoStatement, layout.startLine));
             continue;

@@ -19,6 +19,7 @@ enum class FindingKind {
     // Warnings: the player plays the file.
     AlmostUtf8,
     NoAnswer,
+    ForgottenAnswer, // the line taken for the answer reads like the statement's first line
     AnswerWithPoint,
     AnswerWithLeadingBlanks,
     BlankAnswer,
@@ -49,7 +50,7 @@ enum class FindingKind {
 struct Finding {
     FindingKind kind = FindingKind::CannotOpen;
     size_t line = 0;  // 0 for the whole file
-    std::string text; // the expected answer, in Windows-1252
+    std::string text; // the expected answer, in Windows-1252; why a file cannot be opened
     // A line's length, the line of the first exercise of a statement, the lines that a
     // statement takes in the player's area, or the file's size.
     uintmax_t number = 0;

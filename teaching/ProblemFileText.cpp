@@ -72,7 +72,36 @@ std::optional<std::string> EightBitBytes(const std::string &text, zolte::TextEnc
     return bytes;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
+
+std::vector<std::string> CharactersOutsideEncoding(const std::string &utf8,
+                                                   zolte::TextEncoding encoding) {
+    std::vector<std::string> outside;
+    if (encoding != zolte::TextEncoding::CodePage850 &&
+        encoding != zolte::TextEncoding::Windows1252) {
+        return outside;
+    }
+    for (const char32_t c : zolte::DecodeUtf8(utf8)) {
+        uint8_t byte = 0;
+        const bool held = encoding == zolte::TextEncoding::Windows1252
+                              ? zolte::UnicodeToWindows1252(c, byte)
+                              : CodePage850Bytes().count(c) != 0;
+        if (c == '\n' || (held && c != 0xFFFD)) {
+            continue;
+        }
+        std::string character;
+        zolte::AppendUtf8(character, c);
+        if (std::find(outside.begin(), outside.end(), character) == outside.end()) {
+            outside.push_back(std::move(character));
+        }
+    }
+    return outside;
+}
 
 ProblemFileText DecodeProblemFile(std::string_view bytes) {
     ProblemFileText text;
@@ -112,7 +141,10 @@ ProblemFileText DecodeProblemFile(std::string_view bytes) {
 std::optional<std::string> EncodeProblemFile(const ProblemFileText &text) {
     const std::string withEnds = WithLineEnds(text.utf8, text.lineEnd);
     if (text.encoding == zolte::TextEncoding::Utf8) {
-        return (text.byteOrderMark ? std::string(kByteOrderMark) : std::string()) + withEnds;
+        // Plain ASCII would read back as code page 850: the mark keeps the teacher's choice of
+        // UTF-8 for the next opening, and the player reads it as UTF-8 too.
+        const bool mark = text.byteOrderMark || IsAscii(withEnds);
+        return (mark ? std::string(kByteOrderMark) : std::string()) + withEnds;
     }
     if (IsUtf16(text.encoding)) {
         return zolte::EncodeUtf16(zolte::DecodeUtf8(withEnds),

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ProblemFileText {
     std::string utf8; // lines apart by '\n'
@@ -21,9 +22,15 @@ struct ProblemFileText {
 // the file's first.
 ProblemFileText DecodeProblemFile(std::string_view bytes);
 
-// The bytes of the text in its encoding and line end; none when the encoding is code page 850
+// The bytes of the text in its encoding and line end (UTF-8 text that is plain ASCII with a
+// byte order mark, so that it reads back as UTF-8); none when the encoding is code page 850
 // or Windows-1252 and a character has no place in it, or when the player would read the bytes
 // in another encoding.
 std::optional<std::string> EncodeProblemFile(const ProblemFileText &text);
+
+// The characters of the UTF-8 text that an eight-bit encoding (code page 850, Windows-1252)
+// cannot hold, each once, in the order of the text; none for UTF-8 and UTF-16.
+std::vector<std::string> CharactersOutsideEncoding(const std::string &utf8,
+                                                   zolte::TextEncoding encoding);
 
 #endif

@@ -7,7 +7,7 @@
 #include "Utf8Text.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace {
 
@@ -79,6 +79,7 @@ std::vector<ImportLine> ReadPupilImport(std::string_view bytes) {
         }
         ImportLine line;
         line.lineNumber = i + 1;
+        line.text = lines[i];
         line.entry = EntryOf(lines[i], line.refusal);
         const bool title = titleAllowed && line.entry && IsTitleField(line.entry->id);
         titleAllowed = false;
@@ -89,48 +90,51 @@ std::vector<ImportLine> ReadPupilImport(std::string_view bytes) {
     return read;
 }
 
-std::vector<ImportPreviewLine> PreviewPupilImport(const std::vector<ImportLine> &lines,
-                                                  const std::string &dataFolder) {
-    std::vector<ImportPreviewLine> preview;
-    std::set<std::string> named;
+std::string RepeatedIdText(const std::string &id, size_t firstLine) {
+    return "l'identifiant « " + EscapedUtf8(id) + " » est répété : la ligne " +
+           std::to_string(firstLine) + " le donne déjà";
+}
+
+namespace {
+
+// Each line as the check or the creation would leave it, a line whose identifier an earlier
+// line took refused in both.
+template <class Outcome>
+std::vector<ImportPreviewLine> EachLine(const std::vector<ImportLine> &lines, Outcome outcomeOf) {
+    std::vector<ImportPreviewLine> shown;
+    std::map<std::string, size_t> firstLineOf;
     for (const ImportLine &line : lines) {
-        ImportPreviewLine shown;
-        shown.lineNumber = line.lineNumber;
-        shown.refusal = line.refusal;
+        ImportPreviewLine result;
+        result.lineNumber = line.lineNumber;
+        result.text = line.text;
+        result.refusal = line.refusal;
         if (line.entry) {
-            shown.entry = *line.entry;
-            NewPupilOutcome outcome = CheckNewPupil(dataFolder, *line.entry);
-            if (outcome.refusal.empty() && named.count(line.entry->id) != 0) {
-                outcome.refusal = PupilFileExistsText(outcome.path);
-                outcome.notes.clear();
-            }
-            shown.refusal = outcome.refusal;
-            shown.notes = outcome.notes;
-            shown.created = outcome.refusal.empty();
-            if (shown.created) {
-                named.insert(line.entry->id);
+            result.entry = *line.entry;
+            const auto [first, isFirst] = firstLineOf.emplace(line.entry->id, line.lineNumber);
+            if (!isFirst) {
+                result.refusal = RepeatedIdText(line.entry->id, first->second);
+            } else {
+                const NewPupilOutcome outcome = outcomeOf(*line.entry);
+                result.created = outcome.refusal.empty();
+                result.refusal = outcome.refusal;
+                result.notes = outcome.notes;
             }
         }
-        preview.push_back(std::move(shown));
+        shown.push_back(std::move(result));
     }
-    return preview;
+    return shown;
+}
+
+} // namespace
+
+std::vector<ImportPreviewLine> PreviewPupilImport(const std::vector<ImportLine> &lines,
+                                                  const std::string &dataFolder) {
+    return EachLine(lines,
+                    [&](const PupilEntry &entry) { return CheckNewPupil(dataFolder, entry); });
 }
 
 std::vector<ImportPreviewLine> ImportPupils(const std::vector<ImportLine> &lines,
                                             const std::string &dataFolder) {
-    std::vector<ImportPreviewLine> done;
-    for (const ImportLine &line : lines) {
-        ImportPreviewLine shown;
-        shown.lineNumber = line.lineNumber;
-        shown.refusal = line.refusal;
-        if (line.entry) {
-            shown.entry = *line.entry;
-            const NewPupilOutcome outcome = CreateNewPupil(dataFolder, *line.entry);
-            shown.created = outcome.created;
-            shown.refusal = outcome.refusal;
-            shown.notes = outcome.notes;
-        }
-        done.push_back(std::move(shown));
-    }
-    return done;
+    return EachLine(lines,
+                    [&](const PupilEntry &entry) { return CreateNewPupil(dataFolder, entry); });
 }

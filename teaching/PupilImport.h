@@ -12,6 +12,7 @@
 
 struct ImportLine {
     size_t lineNumber = 0;           // from 1, in the file
+    std::string text;                // the line as read, in UTF-8
     std::optional<PupilEntry> entry; // none when the line itself is refused
     std::string refusal;             // why, in French
 };
@@ -27,6 +28,7 @@ std::vector<ImportLine> ReadPupilImport(std::string_view bytes);
 // One line of the preview: what importing would do with it.
 struct ImportPreviewLine {
     size_t lineNumber = 0;
+    std::string text; // the line as read, in UTF-8
     PupilEntry entry; // as read; empty when the line could not be read
     bool created = false;
     std::string refusal;
@@ -34,13 +36,17 @@ struct ImportPreviewLine {
 };
 
 // What importing the lines into the folder would create and refuse, line by line, nothing
-// written: a pupil named twice is refused the second time, as its file would exist by then.
+// written: a pupil named twice is refused the second time, with the line that named it first.
 std::vector<ImportPreviewLine> PreviewPupilImport(const std::vector<ImportLine> &lines,
                                                   const std::string &dataFolder);
 
 // Imports the lines into the folder: creates the pupil of each line that can be, line by line,
-// and says what became of each.
+// and says what became of each; an identifier repeated in the list is refused as in the
+// preview.
 std::vector<ImportPreviewLine> ImportPupils(const std::vector<ImportLine> &lines,
                                             const std::string &dataFolder);
+
+// The refusal of an identifier that an earlier line of the list gave.
+std::string RepeatedIdText(const std::string &id, size_t firstLine);
 
 #endif

@@ -1,12 +1,14 @@
 #include "PupilResults.h"
 
 #include "CountText.h"
+#include "FileProblem.h"
 #include "PupilId.h"
 #include "ScoreFileDamage.h"
 #include "ScoreFileReadingText.h"
 #include "TerminalText.h"
 #include "Utf8Text.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace zolte::teaching {
@@ -16,8 +18,9 @@ std::string JournalShownName(const std::string &id) {
     return EscapedUtf8(zolte::JournalFileName(id));
 }
 
-std::string JournalFailureText(const std::string &id) {
-    return JournalShownName(id) + " : impossible de lire le journal";
+std::string JournalFailureText(const std::string &folder, const std::string &id) {
+    return JournalShownName(id) + " : impossible de lire le journal : " +
+           CannotReadReason(folder + zolte::JournalFileName(id));
 }
 
 std::string DamagedLinesText(const std::string &id, size_t count) {
@@ -58,9 +61,10 @@ PupilResults ReadPupilScoreFile(const std::string &folder, const std::string &id
     return pupil;
 }
 
-std::string JournalScanProblem(const std::string &id, bool read, const JournalScan &scan) {
+std::string JournalScanProblem(const std::string &folder, const std::string &id, bool read,
+                               const JournalScan &scan) {
     if (!read) {
-        return JournalFailureText(id);
+        return JournalFailureText(folder, id);
     }
     return scan.damagedLines > 0 ? DamagedLinesText(id, scan.damagedLines) : std::string();
 }
@@ -80,6 +84,10 @@ PupilResults ReadPupilResults(const std::string &folder, const std::string &id) 
             LastSeries *&last = byNames[names];
             if (last == nullptr) {
                 last = &pupil.lastSeries[KeyOf(entry)];
+                if (std::find(last->problemFiles.begin(), last->problemFiles.end(),
+                              entry.problemFile) == last->problemFiles.end()) {
+                    last->problemFiles.push_back(entry.problemFile);
+                }
             }
             last->score = entry.score;
             last->dateTime = entry.dateTime;
@@ -91,7 +99,7 @@ PupilResults ReadPupilResults(const std::string &folder, const std::string &id) 
         pupil.lastSeries.clear();
         pupil.newestSeriesDate.clear();
     }
-    if (std::string problem = JournalScanProblem(id, read, scan); !problem.empty()) {
+    if (std::string problem = JournalScanProblem(folder, id, read, scan); !problem.empty()) {
         pupil.journalProblems.push_back(std::move(problem));
     }
     return pupil;
@@ -101,7 +109,7 @@ PupilJournal ReadPupilJournal(const std::string &folder, const std::string &id) 
     PupilJournal journal;
     zolte::JournalContents contents;
     if (!zolte::ReadJournal(folder, id, contents)) {
-        journal.problems.push_back(JournalFailureText(id));
+        journal.problems.push_back(JournalFailureText(folder, id));
         return journal;
     }
     if (contents.damagedLines > 0) {

@@ -20,10 +20,12 @@ using RecordKey = std::pair<std::string, std::string>;
 RecordKey KeyOf(const zolte::ScoreRecord &record);
 RecordKey KeyOf(const zolte::JournalEntry &entry);
 
-// The last series of a key in the journal.
+// The last series of a key in the journal, and the whole names of the problem files counted in
+// it (most often one; two files whose names share their first 8 bytes share a record).
 struct LastSeries {
     int score = 0;
     std::string dateTime;
+    std::vector<std::string> problemFiles; // UTF-8, in the order the journal first names them
 };
 
 struct PupilResults {
@@ -44,7 +46,8 @@ struct PupilResults {
 PupilResults ReadPupilScoreFile(const std::string &folder, const std::string &id);
 
 // What is wrong with a journal after ScanJournal, in French; empty for a sound journal.
-std::string JournalScanProblem(const std::string &id, bool read, const JournalScan &scan);
+std::string JournalScanProblem(const std::string &folder, const std::string &id, bool read,
+                               const JournalScan &scan);
 
 // Reads the pupil's score file and journal in the folder (ending with '/'); the journal is
 // read a piece at a time, whatever its size.

@@ -15,9 +15,17 @@ struct PupilSummary {
     std::string name2;
     int series = 0;
     std::string lastSeriesDate; // ISO 8601 with its offset; empty without a series
+    // The file is empty or its header cut short: ZOLTE cannot record this pupil's series.
+    bool damaged = false;
 };
 
+// What the teacher reads of a damaged pupil's file, in plain words.
+std::string DamagedPupilAdvice();
+
 PupilSummary SummaryOf(const PupilResults &pupil);
+
+// The series played, counted over every record of the score file.
+int SeriesPlayed(const zolte::ScoreFileContents &contents);
 
 } // namespace zolte::teaching
 

@@ -13,6 +13,14 @@ std::string NumberText(const std::optional<int> &value) {
     return value ? std::to_string(*value) : std::string();
 }
 
+std::string JoinedNames(const std::vector<std::string> &names) {
+    std::string joined;
+    for (const std::string &name : names) {
+        joined += (joined.empty() ? "" : ", ") + EscapedUtf8(name);
+    }
+    return joined;
+}
+
 } // namespace
 
 std::vector<ResultRow> ResultRows(const PupilResults &pupil) {
@@ -36,6 +44,7 @@ std::vector<ResultRow> ResultRows(const PupilResults &pupil) {
             last != pupil.lastSeries.end()) {
             row.lastScore = last->second.score;
             row.lastDate = last->second.dateTime;
+            row.problemFiles = JoinedNames(last->second.problemFiles);
         }
         rows.push_back(std::move(row));
     }
@@ -117,11 +126,11 @@ std::string CsvText(const ResultRow &row, ResultColumn column) {
     case ResultColumn::Name2:
         return row.name2;
     case ResultColumn::ExerciseFile:
-        return row.exerciseFile;
+        return row.problemFiles.empty() ? row.exerciseFile : row.problemFiles;
     case ResultColumn::Program:
         return row.program;
     case ResultColumn::LastDate:
-        return row.lastDate;
+        return ShortDate(row.lastDate);
     case ResultColumn::Series:
     case ResultColumn::BestScore:
     case ResultColumn::LastScore:
@@ -131,7 +140,25 @@ std::string CsvText(const ResultRow &row, ResultColumn column) {
 }
 
 std::string ShownText(const ResultRow &row, ResultColumn column) {
-    return column == ResultColumn::LastDate ? ShortDate(row.lastDate) : CsvText(row, column);
+    return column == ResultColumn::LastDate ? FrenchDate(row.lastDate) : CsvText(row, column);
+}
+
+std::string SortText(const ResultRow &row, ResultColumn column) {
+    return column == ResultColumn::LastDate ? row.lastDate : CsvText(row, column);
+}
+
+bool SeveralPrograms(const std::vector<ResultRow> &rows) {
+    const std::string *first = nullptr;
+    for (const ResultRow &row : rows) {
+        if (row.program.empty()) {
+            continue;
+        }
+        if (first != nullptr && *first != row.program) {
+            return true;
+        }
+        first = &row.program;
+    }
+    return false;
 }
 
 std::string ResultsCsvTitleLine() {

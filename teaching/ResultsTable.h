@@ -20,6 +20,9 @@ struct ResultRow {
     std::string name1;
     std::string name2;
     std::string exerciseFile; // the record's key: first 8 characters of the file name
+    // The whole names that the journal gives for the key, ", " between several; empty when the
+    // journal names none, and the key stands for the file.
+    std::string problemFiles;
     std::string program;
     std::optional<int> series;
     std::optional<int> bestScore;
@@ -55,10 +58,16 @@ std::string_view CsvColumnName(ResultColumn column);
 bool IsNumberColumn(ResultColumn column);
 // The number of a number column; none for a text column or an empty cell.
 std::optional<int> NumberIn(const ResultRow &row, ResultColumn column);
-// What the window shows in a cell: the date shortened to the minute.
+// What the window shows in a cell: the problem file's whole name where the journal knows it,
+// the date as "05/06/2024 11:25".
 std::string ShownText(const ResultRow &row, ResultColumn column);
-// What the CSV holds in a cell: the date whole.
+// What the CSV holds in a cell: the same, with the date as "2024-06-05 11:25".
 std::string CsvText(const ResultRow &row, ResultColumn column);
+// What the window sorts a text cell by: the date in time order, the others as shown.
+std::string SortText(const ResultRow &row, ResultColumn column);
+
+// Whether the rows come from more than one program, so that the window shows the program.
+bool SeveralPrograms(const std::vector<ResultRow> &rows);
 
 // The CSV's title line and the line of a row, with ';' between fields and no line end.
 std::string ResultsCsvTitleLine();

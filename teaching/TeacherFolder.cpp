@@ -1,5 +1,6 @@
 #include "TeacherFolder.h"
 
+#include "FileProblem.h"
 #include "PupilFolder.h"
 
 #include <algorithm>
@@ -67,7 +68,8 @@ std::vector<std::string> TeacherFolder::Problems() const {
 }
 
 std::string UnlistedFolderText(const std::string &dataFolder) {
-    return "impossible de lire le dossier des élèves " + dataFolder;
+    return "impossible de lire le dossier des élèves " + dataFolder + " : " +
+           CannotListReason(dataFolder);
 }
 
 } // namespace zolte::teaching

@@ -21,26 +21,31 @@ std::string UsageText() {
            "              zolte IDENTIFIANT\n"
            "              zolte --help | --version\n"
            "\n"
-           "Exercices de calcul : ZOLTE présente jusqu'à dix problèmes tirés du FICHIER\n"
-           "d'exercices (exocalc.dat par défaut, cherché dans le dossier courant, le dossier\n"
-           "des données, le dossier du programme puis le dossier partagé de l'installation).\n"
-           "Un IDENTIFIANT d'élève dont la fiche existe dans le dossier des données fait\n"
-           "enregistrer le score de la série dans sa fiche.\n"
+           "Exercices de calcul : ZOLTE présente jusqu'à dix problèmes tirés du FICHIER de\n"
+           "problèmes (exocalc.dat par défaut, cherché dans le dossier courant, le dossier des\n"
+           "élèves, le dossier du programme puis le dossier partagé de l'installation). Avec\n"
+           "l'IDENTIFIANT d'un élève dont le fichier (IDENTIFIANT.sco) est dans le dossier des\n"
+           "élèves, le score de la série est enregistré dans ce fichier et dans le journal des\n"
+           "séries de l'élève.\n"
            "\n"
            "Avec deux paramètres ou plus, le premier est toujours le FICHIER, et l'élève est\n"
-           "le premier paramètre qui nomme une fiche. Un paramètre seul est l'IDENTIFIANT\n"
-           "s'il nomme une fiche, le FICHIER sinon.\n"
+           "le premier paramètre qui nomme le fichier d'un élève. Un paramètre seul est\n"
+           "l'IDENTIFIANT s'il nomme le fichier d'un élève, le FICHIER sinon.\n"
            "\n"
            "Options :\n"
            "  --help, -h   affiche cette aide\n"
            "  --version    affiche la version\n"
            "\n"
-           "État de sortie : 0 à la fin d'une série, 1 quand le fichier d'exercices est absent\n"
+           "État de sortie : 0 à la fin d'une série, 1 quand le fichier de problèmes est absent\n"
            "ou non valide.\n";
 }
 
 std::string VersionText(const std::string &version) {
-    return "zolte " + version + "\n";
+    return ProgramVersionText("zolte", version);
+}
+
+std::string ProgramVersionText(const std::string &program, const std::string &version) {
+    return program + ' ' + version + '\n';
 }
 
 } // namespace zolte

@@ -17,6 +17,8 @@ TerminalRequest TerminalRequestOf(const std::vector<std::string> &parameters);
 // The texts printed on standard output, in UTF-8, each ending with a line break.
 std::string UsageText();
 std::string VersionText(const std::string &version);
+// The version line of any of the installation's programs: its name, a space, the version.
+std::string ProgramVersionText(const std::string &program, const std::string &version);
 
 } // namespace zolte
 

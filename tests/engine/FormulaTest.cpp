@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <ostream>
 #include <regex>
 #include <string>
@@ -179,6 +181,52 @@ TEST_F(Formulas, TakeEveryNewValueOfAVariableSetAgain) {
         {"nothing changed", [&] { return s.Eval(h); }, "57 ok"},
         {"X once more", [&] { return s.Define(h, "X", 6); }, ""},
         {"final", [&] { return s.Eval(h); }, "67 ok"},
+    });
+}
+
+// The name set last is recognised from the start of its counted text: what lies past the text
+// does not count, and names that share their first seven bytes stay apart.
+TEST_F(Formulas, KnowTheNameSetLastWhateverFollowsItsText) {
+    const FormulaHandle h = s.Create();
+    // The counted text of name, the bytes after it all `filler`.
+    const auto counted = [](const char *name, char filler) {
+        CountedString text;
+        std::memset(text.text, filler, sizeof text.text);
+        text.length = static_cast<uint8_t>(std::strlen(name));
+        std::memcpy(text.text, name, text.length);
+        return text;
+    };
+    const auto define = [&](const char *name, char filler, long double value) {
+        const CountedString text = counted(name, filler);
+        s.Library().DEFVAR(h, &text, ExactReal6(value));
+        return std::string();
+    };
+    // A refused name of one byte, NUL, before any name was set: nothing is set, nothing breaks.
+    const CountedString nul = {1, {'\0'}};
+    s.Library().DEFVAR(h, &nul, ExactReal6(9));
+    RunSteps({
+        {"define AB", [&] { return define("AB", '\xA5', 1); }, ""},
+        {"define ABCDEFG", [&] { return define("ABCDEFG", 'H', 2); }, ""},
+        {"compile", [&] { return s.Compile(h, "AB*100+ABCDEFG*10"); }, ""},
+        {"first values", [&] { return s.Eval(h); }, "120 ok"},
+        {"ABCDEFG again", [&] { return define("ABCDEFG", 'Z', 3); }, ""},
+        {"ABCDEFGH is another name", [&] { return define("ABCDEFGH", 'H', 9); }, ""},
+        {"ABCDEFG untouched by it", [&] { return s.Eval(h); }, "130 ok"},
+        {"AB with other bytes after it", [&] { return define("AB", '\0', 4); }, ""},
+        {"AB again, as set last", [&] { return define("AB", 'C', 5); }, ""},
+        {"A is another name", [&] { return define("A", 'B', 7); }, ""},
+        {"AC is another name", [&] { return define("AC", 'B', 8); }, ""},
+        {"ABCDEFF is another name", [&] { return define("ABCDEFF", 'G', 8); }, ""},
+        {"the last AB", [&] { return s.Eval(h); }, "530 ok"},
+        {"ab is AB", [&] { return define("ab", '\xA5', 6); }, ""},
+        {"lower case", [&] { return s.Eval(h); }, "630 ok"},
+        {"the NUL name again",
+         [&] {
+             s.Library().DEFVAR(h, &nul, ExactReal6(9));
+             return std::string();
+         },
+         ""},
+        {"nothing changed", [&] { return s.Eval(h); }, "630 ok"},
     });
 }
 

@@ -143,22 +143,30 @@ TEST(OutOfMemory, CreatesNoFormula) {
             break;
         }
     }
-    EXPECT_GT(allowed, 23) << "a formula and its 23 names";
+    EXPECT_GT(allowed, 4) << "the formula, its table, the block of its 23 names, their index";
     EXPECT_LT(allowed, kEnough);
 }
 
+// Names are made in blocks: the first names fit the room left in the formula's first block,
+// and the name that needs more memory than can be had is dropped, as are those after it.
 TEST(OutOfMemory, DropsTheName) {
+    constexpr int kNames = 200; // more than the first block's room
     FormulaHandle h = CREATEFORMULE();
-    const CountedString name = Text("X");
-    const CountedString text = Text("X");
     {
         const Scarcity scarcity(0);
-        DEFVAR(h, &name, ExactReal6(2));
+        for (int n = 0; n < kNames; ++n) {
+            const CountedString name = Text("N" + std::to_string(n));
+            DEFVAR(h, &name, ExactReal6(n));
+        }
     }
-    COMPILE(h, &text);
+    const CountedString first = Text("N0");
+    COMPILE(h, &first);
+    EXPECT_EQ(ISVALID(h), 1) << "the first block had room for it";
+    const CountedString lastName = Text("N" + std::to_string(kNames - 1));
+    COMPILE(h, &lastName);
     EXPECT_EQ(Shown(GETERRORMSG(h)), "Mot inconnu.");
-    DEFVAR(h, &name, ExactReal6(2));
-    COMPILE(h, &text);
+    DEFVAR(h, &lastName, ExactReal6(2));
+    COMPILE(h, &lastName);
     EXPECT_EQ(ISVALID(h), 1);
     DESTROYFORMUL(&h);
 }

@@ -134,6 +134,69 @@ TEST(SymbolTable, TurnsAnyEntryIntoAVariableInPlace) {
     }
 }
 
+// Enough names to make the index grow many times over, with names that differ only late.
+struct ManyNames {
+    const char *name;
+    int count;
+    const char *prefix; // after the first letter
+};
+
+void PrintTo(const ManyNames &row, std::ostream *out) {
+    *out << row.name;
+}
+
+std::string NthName(const ManyNames &row, int n) {
+    return std::string(1, static_cast<char>('a' + n % 26)) + row.prefix + std::to_string(n);
+}
+
+class ManyVariables : public testing::TestWithParam<ManyNames> {};
+
+TEST_P(ManyVariables, EachNameKeepsItsOwnEntryAndTheFirstOneWins) {
+    const ManyNames &row = GetParam();
+    const std::unique_ptr<SymbolTable> table = formix::NewStandardSymbolTable();
+    ASSERT_NE(table, nullptr);
+    for (int n = 0; n < row.count; ++n) {
+        table->SetVariable(NthName(row, n), ExactReal6(n));
+    }
+    // A second entry of a name already there, appended behind it, stays hidden.
+    ASSERT_TRUE(table->AddConstant(NthName(row, 7), ExactReal6(-1)));
+    // Defining a name again, unfolded, writes its first entry.
+    table->SetVariable(NthName(row, 11), ExactReal6(-11));
+    for (int n = 0; n < row.count; ++n) {
+        std::string folded = NthName(row, n).substr(0, 20);
+        for (char &c : folded) {
+            c = static_cast<char>(formix::FoldChar(static_cast<uint8_t>(c)));
+        }
+        const formix::SymbolEntry *entry = table->FindSymbol(folded);
+        ASSERT_NE(entry, nullptr) << folded;
+        EXPECT_EQ(entry->kind, SymbolKind::Variable) << folded;
+        EXPECT_EQ(Bytes(entry->payload.value), Bytes(ExactReal6(n == 11 ? -11 : n))) << folded;
+    }
+    EXPECT_EQ(table->FindSymbol("PI")->kind, SymbolKind::Constant);
+    EXPECT_EQ(table->FindSymbol("SIN")->payload.function, formix::SIN);
+    EXPECT_EQ(table->FindSymbol("NOTDEFINED"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManyVariables,
+    testing::Values(ManyNames{"Few", 10, ""}, ManyNames{"ThousandsShort", 5000, ""},
+                    ManyNames{"ThousandsSharingPrefix", 5000, "variable"},
+                    // Names cut at 20 characters: the ones that differ after the cut are one.
+                    ManyNames{"CutNamesStillDistinct", 3000, "abcdefghij"}),
+    [](const testing::TestParamInfo<ManyNames> &row) { return std::string(row.param.name); });
+
+TEST(SymbolTable, NamesEqualOverTwentyCharactersAreOneVariable) {
+    SymbolTable table;
+    table.SetVariable("abcdefghijklmnopqrstONE", ExactReal6(1));
+    table.SetVariable("ABCDEFGHIJKLMNOPQRSTTWO", ExactReal6(2));
+    table.SetVariable("other", ExactReal6(3));
+    table.SetVariable("abcdefghijklmnopqrstTHREE", ExactReal6(4));
+    const formix::SymbolEntry *entry = table.FindSymbol("ABCDEFGHIJKLMNOPQRST");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(Bytes(entry->payload.value), Bytes(ExactReal6(4)));
+    EXPECT_EQ(entry->next, nullptr) << "one entry for the name";
+}
+
 TEST(SymbolTable, AbsentTableKnowsNoName) {
     formix::Arena arena;
     formix::Library.compileErrorCode = 0;

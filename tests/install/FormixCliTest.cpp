@@ -76,6 +76,12 @@ const std::vector<CliCase> kCases = {
     // The right side of a second "=" can never compute: the sheet leaves the line as typed.
     {"SecondEqualsAsTheSheet", {"2+2=4="}, "", "2+2=4=\n", "", 0},
     {"BlankCalculation", {"   "}, "", "\n", "", 0},
+    // Control characters of a line come back escaped, never raw to the terminal; an argument
+    // that holds a line break stays one line and gets one answer.
+    {"EscapeInArgumentEscaped", {"\x1b[31m5="}, "", "\\x1b[31m5 !! Mot inconnu.\n", "", 1},
+    {"LineBreakInArgumentOneAnswer", {"2*\n3="}, "", "2*\\x0a3 !! Mot inconnu.\n", "", 1},
+    {"LineBreakInArgumentLeftAsTyped", {"1+1=\n2+2="}, "", "1+1=\\x0a2+2=\n", "", 0},
+
     // French school notation, for lines that the library's own notation cannot compute.
     {"DecimalComma", {"2,35+1,40="}, "", "3,75\n", "", 0},
     {"DecimalCommaEquality", {"2,5*2=5,0"}, "", "VRAI\n", "", 0},

@@ -51,4 +51,30 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"Calculator", {"formix", "--help"}, true}),
     [](const testing::TestParamInfo<UsageCase> &paramInfo) { return paramInfo.param.name; });
 
+// --version answers on the terminal alike in the player, the tools and the teacher's window.
+class VersionTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(VersionTest, NameAndVersionOnOneLine) {
+    const UsageCase &row = GetParam();
+    if (!row.installed) {
+        GTEST_SKIP() << row.command.front() << " is not built";
+    }
+    ProcessRequest request{{(fs::path(INSTALL_ROOT) / "bin" / row.command.front()).string()}};
+    request.command.insert(request.command.end(), row.command.begin() + 1, row.command.end());
+    request.environment = {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    const ProcessResult result = RunProcess(request);
+    EXPECT_EQ(result.status, 0) << Describe(request, result);
+    EXPECT_EQ(result.out, row.command.front() + " " + PROJECT_VERSION_TEXT + "\n")
+        << Describe(request, result);
+    EXPECT_TRUE(result.err.empty()) << Describe(request, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, VersionTest,
+    testing::Values(UsageCase{"Player", {"zolte", "--version"}, ZOLTE_INSTALLED},
+                    UsageCase{"Tools", {"zolte-outils", "--version"}, ZOLTE_OUTILS_INSTALLED},
+                    UsageCase{
+                        "TeacherWindow", {"zolte-maitre", "--version"}, ZOLTE_MAITRE_INSTALLED}),
+    [](const testing::TestParamInfo<UsageCase> &paramInfo) { return paramInfo.param.name; });
+
 } // namespace

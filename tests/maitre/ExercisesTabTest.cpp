@@ -2,7 +2,10 @@
 // the caret, and saving in the file's own encoding, atomically, with its ".bak".
 #include "ExercisesTab.h"
 #include "FolderNames.h"
+#include "LineNumberedEditor.h"
+#include "ProblemFile.h"
 #include "ProblemFileHighlighter.h"
+#include "ProblemFileReport.h"
 #include "TeacherWindowFixture.h"
 #include "Utf16Bytes.h"
 
@@ -44,6 +47,9 @@ QStringList ShownFindings(const TeacherWindow &window) {
     }
     return texts;
 }
+
+// What the list shows for a file without any finding.
+const QStringList kNoFinding{QStringLiteral("Aucune remarque.")};
 
 // The findings once the checks have followed the last change.
 QStringList Findings(const TeacherWindow &window) {
@@ -105,7 +111,7 @@ TEST_F(ExercisesTabTest, FindingAppearsAndGoesAsTheTeacherTypes) {
     TeacherWindow &window = Open();
     folder_.Write("exo.dat", "#Partages\n12\nOn partage 24 billes.\n");
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
-    EXPECT_TRUE(Findings(window).isEmpty()) << Findings(window).join('\n').toStdString();
+    EXPECT_EQ(Findings(window), kNoFinding) << Findings(window).join('\n').toStdString();
 
     ReplaceLine(Editor(window), 2, QStringLiteral("12 ‰"));
     ASSERT_EQ(Findings(window).size(), 1);
@@ -116,7 +122,7 @@ TEST_F(ExercisesTabTest, FindingAppearsAndGoesAsTheTeacherTypes) {
 
     // A decimal point is no finding: the answer rule reads it as the comma.
     ReplaceLine(Editor(window), 2, QStringLiteral("12.5"));
-    EXPECT_TRUE(Findings(window).isEmpty()) << Findings(window).join('\n').toStdString();
+    EXPECT_EQ(Findings(window), kNoFinding) << Findings(window).join('\n').toStdString();
 
     ReplaceLine(Editor(window), 2, QStringLiteral("12 billes rouges et bleues"));
     ASSERT_EQ(Findings(window).size(), 1);
@@ -124,7 +130,7 @@ TEST_F(ExercisesTabTest, FindingAppearsAndGoesAsTheTeacherTypes) {
         << Findings(window)[0].toStdString();
 
     ReplaceLine(Editor(window), 2, QStringLiteral("12,5"));
-    EXPECT_TRUE(Findings(window).isEmpty());
+    EXPECT_EQ(Findings(window), kNoFinding);
     EXPECT_TRUE(window.Exercises().IsModified());
 }
 
@@ -136,7 +142,7 @@ TEST_F(ExercisesTabTest, ChecksWaitForAPauseInTyping) {
     ASSERT_FALSE(window.Exercises().CheckPending());
     ReplaceLine(Editor(window), 2, QStringLiteral(" 12"));
     EXPECT_TRUE(window.Exercises().CheckPending());
-    EXPECT_TRUE(ShownFindings(window).isEmpty());
+    EXPECT_EQ(ShownFindings(window), kNoFinding);
     const QStringList findings = Findings(window);
     ASSERT_EQ(findings.size(), 1);
     EXPECT_TRUE(findings[0].startsWith(QStringLiteral(
@@ -294,6 +300,10 @@ TEST_P(CharacterOutsideCodePage850, AsksBeforeUtf8) {
     services_.answer = GetParam().answer;
     EXPECT_EQ(window.Exercises().Save(), GetParam().answer);
     ASSERT_EQ(services_.questions.size(), 1);
+    // The question names what code page 850 lacks ("û" it has).
+    EXPECT_EQ(services_.questions[0],
+              QStringLiteral("Ce fichier est en page de code 850, qui n'a pas ces caractères du "
+                             "texte : « € ». L'enregistrer en UTF-8 ?"));
     if (!GetParam().answer) {
         EXPECT_EQ(ReadBytes(path), kCodePage850File);
         EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
@@ -317,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, CharacterOutsideCodePage850,
 TEST_F(ExercisesTabTest, NewFileIsSavedInUtf8) {
     TeacherWindow &window = Open();
     FindControl<QPushButton>(window, "newButton")->click();
+    // The teacher writes over the template.
+    Editor(window)->selectAll();
     QTest::keyClicks(Editor(window), QStringLiteral("#Fractions"));
     QTest::keyClick(Editor(window), Qt::Key_Return);
     QTest::keyClicks(Editor(window), QStringLiteral("1/2"));
@@ -409,6 +421,154 @@ INSTANTIATE_TEST_SUITE_P(
                     ColleagueChoice{"ReplaceTheirs", 1, true, Mine(), kTheirs, "13", false},
                     ColleagueChoice{"Cancel", 2, false, kTheirs, "", "13", true}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// A file that is not there is named with the reason.
+TEST_F(ExercisesTabTest, MissingFileSaysWhy) {
+    TeacherWindow &window = Open();
+    EXPECT_FALSE(window.Exercises().OpenFile(Path("absent.dat")));
+    EXPECT_EQ(services_.errors,
+              QStringList{QStringLiteral("impossible d'ouvrir ") + Path("absent.dat") +
+                          QStringLiteral(" : le fichier n'existe pas")});
+}
+
+// Enregistrer sous (Ctrl+Maj+S) writes the text under another name and goes on with it; the
+// first file stays as it was.
+TEST_F(ExercisesTabTest, SaveAsWritesAnotherFile) {
+    const std::string first = folder_.Write("exo.dat", kCodePage850File);
+    TeacherWindow &window = Open();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Tabs().setCurrentWidget(&window.Exercises());
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
+    ReplaceLine(Editor(window), 2, QStringLiteral("13"));
+    services_.chosenFile = Path("copie.dat");
+    QTest::keyClick(Editor(window), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    // A button's key clicks it a moment later, as it shows itself pressed.
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Exercises().IsModified(); }, 5000));
+    EXPECT_EQ(services_.saveDialogOpenedOn, QString::fromStdString(folder_.Path()) + "exo.dat");
+    EXPECT_EQ(ReadBytes(first), kCodePage850File);
+    std::string expected = kCodePage850File;
+    expected.replace(expected.find("\r\n12\r\n"), 6, "\r\n13\r\n");
+    EXPECT_EQ(ReadBytes(folder_.File("copie.dat")), expected);
+    EXPECT_EQ(window.Exercises().FilePath(), Path("copie.dat"));
+    EXPECT_FALSE(window.Exercises().IsModified());
+}
+
+// The installed sample cannot be changed: saving it offers Enregistrer sous in the data folder,
+// on the sample's name, instead of only failing.
+struct ReadOnlyCase {
+    const char *name;
+    int choice;
+    bool savedInTheDataFolder;
+    friend void PrintTo(const ReadOnlyCase &row, std::ostream *os) { *os << row.name; }
+};
+
+class ReadOnlySample : public TeacherWindowTest,
+                       public testing::WithParamInterface<ReadOnlyCase> {};
+
+TEST_P(ReadOnlySample, OffersSaveAsInTheDataFolder) {
+    const zolte::test::TempFolder installation;
+    const std::string sample =
+        installation.Write("share/zolte/exocalc.dat", "#Partages\n12\nOn partage 24 billes.\n");
+    std::filesystem::permissions(sample, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    TeacherWindow &window = Open();
+    ASSERT_TRUE(window.Exercises().OpenFile(QString::fromStdString(sample)));
+    ReplaceLine(Editor(window), 2, QStringLiteral("13"));
+    services_.choice = GetParam().choice;
+    services_.chosenFile = Path("exocalc.dat");
+    EXPECT_EQ(window.Exercises().Save(), GetParam().savedInTheDataFolder);
+    ASSERT_EQ(services_.questions.size(), 1);
+    EXPECT_TRUE(services_.questions[0].contains(QStringLiteral("est en lecture seule")))
+        << services_.questions[0].toStdString();
+    EXPECT_EQ(services_.offered,
+              (QStringList{QStringLiteral("Enregistrer sous…"), QStringLiteral("Annuler")}));
+    EXPECT_EQ(ReadBytes(sample), "#Partages\n12\nOn partage 24 billes.\n");
+    EXPECT_TRUE(services_.errors.isEmpty()) << services_.errors.join('\n').toStdString();
+    if (!GetParam().savedInTheDataFolder) {
+        EXPECT_FALSE(std::filesystem::exists(folder_.File("exocalc.dat")));
+        EXPECT_TRUE(window.Exercises().IsModified());
+        return;
+    }
+    EXPECT_EQ(services_.saveDialogOpenedOn, QString::fromStdString(folder_.Path()) + "exocalc.dat");
+    EXPECT_EQ(ReadBytes(folder_.File("exocalc.dat")), "#Partages\n13\nOn partage 24 billes.\n");
+    EXPECT_EQ(window.Exercises().FilePath(), Path("exocalc.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReadOnlySample,
+                         testing::Values(ReadOnlyCase{"SaveAs", 0, true},
+                                         ReadOnlyCase{"Cancel", 1, false}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// A text of plain ASCII saved as UTF-8 opens again as UTF-8, not as code page 850.
+TEST_F(ExercisesTabTest, AsciiSavedAsUtf8ReopensAsUtf8) {
+    TeacherWindow &window = Open();
+    Editor(window)->setPlainText(QStringLiteral("#Partages\n12\nOn partage 24 billes.\n"));
+    services_.chosenFile = Path("ascii.dat");
+    ASSERT_TRUE(window.Exercises().Save());
+    EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::Utf8);
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("ascii.dat")));
+    EXPECT_EQ(window.Exercises().Encoding(), zolte::TextEncoding::Utf8);
+    EXPECT_EQ(Editor(window)->toPlainText(),
+              QStringLiteral("#Partages\n12\nOn partage 24 billes.\n"));
+    // The player reads it the same.
+    const zolte::ProblemFileReport report = zolte::ReportProblemFile(folder_.File("ascii.dat"));
+    ASSERT_EQ(report.exercises.size(), 1u);
+    EXPECT_EQ(report.exercises[0].theme, "Partages");
+}
+
+// A new file starts from the short template, which the checks find nothing in.
+TEST_F(ExercisesTabTest, NewFileStartsFromTheTemplate) {
+    TeacherWindow &window = Open();
+    FindControl<QPushButton>(window, "newButton")->click();
+    EXPECT_TRUE(Editor(window)->toPlainText().startsWith(QStringLiteral("; Fichier de problèmes")));
+    EXPECT_FALSE(window.Exercises().IsModified());
+    EXPECT_EQ(Findings(window), kNoFinding);
+    EXPECT_EQ(FindControl<QLabel>(window, "summaryLabel")->text(),
+              QStringLiteral("ZOLTE joue ce fichier : 1 exercice."));
+}
+
+// The line numbers stand in the editor's margin, beside their lines, with room for the
+// largest; a long finding wraps within the list.
+TEST_F(ExercisesTabTest, LineNumbersInTheMarginAndFindingsWrap) {
+    TeacherWindow &window = Open();
+    window.resize(1366, 768);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Tabs().setCurrentWidget(&window.Exercises());
+    auto *editor = FindControl<LineNumberedEditor>(window, "editor");
+    editor->setPlainText(QStringLiteral("#A\n1\nUn kilo de pommes coûte 3.5 F et un kilo de poires "
+                                        "coûte 4 F.\nCombien ?\n"));
+    const int small = editor->MarginWidth();
+    EXPECT_GT(small, 0);
+    EXPECT_EQ(editor->viewport()->geometry().left(), editor->Margin().geometry().right() + 1);
+    EXPECT_TRUE(editor->Margin().isVisible());
+    const QTextBlock third = editor->document()->findBlockByNumber(2);
+    const int y = editor->cursorRect(QTextCursor(third)).center().y();
+    EXPECT_EQ(editor->LineAt(y), 3);
+
+    QString many;
+    for (int i = 0; i < 1200; ++i) {
+        many += QStringLiteral("' ligne\n");
+    }
+    editor->setPlainText(many);
+    EXPECT_GT(editor->MarginWidth(), small);
+
+    editor->setPlainText(
+        QStringLiteral("#A\n12 billes rouges et bleues\nOn partage 24 billes en deux.\n"));
+    window.Exercises().CheckNow();
+    QTest::qWait(50);
+    auto *list = FindControl<QListView>(window, "findingsList");
+    ASSERT_TRUE(
+        list->model()->index(0, 0).data().toString().contains(QStringLiteral("caractères")));
+    const QRect shape = list->visualRect(list->model()->index(0, 0));
+    EXPECT_LE(shape.width(), list->viewport()->width());
+    EXPECT_GE(shape.height(), 2 * list->fontMetrics().height())
+        << "one line of " << list->fontMetrics().height() << " px for " << shape.height();
+}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "SeriesJournal.h"
 #include "TeacherWindowFixture.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,15 +95,26 @@ TEST_F(PupilsTabTest, ImportShowsEachLineBeforeWritingThenCreates) {
 
     const auto *preview = FindControl<QTableView>(window, "importPreview");
     EXPECT_EQ(Column(*preview, 0), (QStringList{"2", "3", "4", "5", "6", "7"}));
-    EXPECT_EQ(Column(*preview, 1), (QStringList{"marie", "a/b", "", "lea", "marie", ""}));
+    // A line that could not be read shows what it holds.
+    EXPECT_EQ(Column(*preview, 1),
+              (QStringList{"marie", "a/b", "\"luc;Luc", "lea", "marie", "seul"}));
     const QStringList results = Column(*preview, 4);
     ASSERT_EQ(results.size(), 6);
     EXPECT_EQ(results[0], QStringLiteral("sera créé"));
     for (int row : {1, 2, 3, 4, 5}) {
-        EXPECT_TRUE(results[row].startsWith(QStringLiteral("refusée : "))) << row;
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(results[row].startsWith(QStringLiteral("refusée : ")));
+        // Refused rows stand out, the others not.
+        EXPECT_TRUE(preview->model()->index(row, 0).data(Qt::BackgroundRole).isValid());
     }
+    EXPECT_FALSE(preview->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(results[3].contains(QStringLiteral("existe déjà")));
-    EXPECT_TRUE(results[4].contains(QStringLiteral("existe déjà")));
+    // The second marie is repeated in the list, her file not there yet.
+    EXPECT_EQ(results[4],
+              QStringLiteral("refusée : l'identifiant « marie » est répété : la ligne 2 le donne "
+                             "déjà"));
+    auto *cancel = FindControl<QPushButton>(window, "cancelImportButton");
+    EXPECT_EQ(cancel->text(), QStringLiteral("&Annuler l'importation"));
     EXPECT_EQ(
         FindControl<QLabel>(window, "importSummary")->text(),
         QStringLiteral("cm2.csv : 1 élève à créer, 5 lignes refusées. Rien n'est encore écrit."));
@@ -117,6 +129,77 @@ TEST_F(PupilsTabTest, ImportShowsEachLineBeforeWritingThenCreates) {
     EXPECT_EQ(Column(*FindControl<QTableView>(window, "pupilsTable"), 0),
               (QStringList{"lea", "marie"}));
     EXPECT_FALSE(FindControl<QPushButton>(window, "confirmImportButton")->isEnabled());
+    // Nothing is left to cancel once the pupils are created.
+    EXPECT_EQ(cancel->text(), QStringLiteral("&Fermer"));
+    cancel->click();
+    EXPECT_TRUE(FindControl<QWidget>(window, "importPanel")->isHidden());
+    EXPECT_EQ(SortedFileNames(folder_.Path()), (std::vector<std::string>{"lea.sco", "marie.sco"}));
+}
+
+// A class's list fills the window's height: at 1366×768 a list of 40 pupils shows most of
+// its lines at once.
+TEST_F(PupilsTabTest, PreviewTakesTheHeight) {
+    std::string list;
+    for (int i = 0; i < 40; ++i) {
+        list += "eleve" + std::to_string(i) + ";Prénom;Nom\n";
+    }
+    folder_.Write("classe.csv", list);
+    TeacherWindow &window = Open();
+    window.resize(1366, 700);
+    window.Pupils().PreviewImport(Path("classe.csv"));
+    QTest::qWait(50);
+    const auto *preview = FindControl<QTableView>(window, "importPreview");
+    const int rowHeight = preview->verticalHeader()->defaultSectionSize();
+    // The form of a single pupil steps aside, the list keeps a few rows: 11 lines of 30 px
+    // where the window had room for 9 with both.
+    EXPECT_GE(preview->viewport()->height() / rowHeight, 11)
+        << preview->viewport()->height() << " px for rows of " << rowHeight << " window "
+        << window.height() << " panel " << FindControl<QWidget>(window, "importPanel")->height()
+        << " list " << FindControl<QWidget>(window, "pupilsTable")->height();
+    FindControl<QPushButton>(window, "cancelImportButton")->click();
+    EXPECT_FALSE(FindControl<QLineEdit>(window, "idEdit")->isHidden());
+    EXPECT_TRUE(FindControl<QLineEdit>(window, "idEdit")->isVisibleTo(&window));
+}
+
+// Return after the identifier goes to the first name; the pupil is created from there, and
+// a pupil without a first name is refused.
+TEST_F(PupilsTabTest, ReturnMovesFromTheIdentifierToTheName) {
+    TeacherWindow &window = Open();
+    window.activateWindow();
+    auto *id = FindControl<QLineEdit>(window, "idEdit");
+    auto *name1 = FindControl<QLineEdit>(window, "name1Edit");
+    id->setFocus();
+    QTest::keyClicks(id, QStringLiteral("lea"));
+    QTest::keyClick(id, Qt::Key_Return);
+    EXPECT_TRUE(SortedFileNames(folder_.Path()).empty());
+    EXPECT_TRUE(QTest::qWaitFor([name1] { return name1->hasFocus(); }, 2000));
+    QTest::keyClick(name1, Qt::Key_Return);
+    EXPECT_EQ(FindControl<QLabel>(window, "messageLabel")->text(),
+              QStringLiteral("Élève refusé : le nom 1 est vide : ZOLTE n'afficherait aucun nom "
+                             "pour cet élève"));
+    EXPECT_TRUE(SortedFileNames(folder_.Path()).empty());
+    name1->setText(QStringLiteral("Léa"));
+    QTest::keyClick(name1, Qt::Key_Return);
+    WaitForFolder(window);
+    EXPECT_EQ(SortedFileNames(folder_.Path()), std::vector<std::string>{"lea.sco"});
+}
+
+// A file cut short is marked in the list, with what to do in plain words.
+TEST_F(PupilsTabTest, DamagedFileIsMarkedWithAdvice) {
+    folder_.Write("luc.sco", std::string("\x03Luc", 4) + std::string(49, '\0'));
+    folder_.Write("zoe.sco", std::string("\x03Zo\xE9", 4) + std::string(26, '\0'));
+    folder_.Write("vide.sco", "");
+    TeacherWindow &window = Open();
+    const auto *table = FindControl<QTableView>(window, "pupilsTable");
+    EXPECT_EQ(Column(*table, 0), (QStringList{"luc", "vide", "zoe"}));
+    EXPECT_EQ(Column(*table, 5), (QStringList{"", "fichier abîmé", "fichier abîmé"}));
+    const QString advice = QStringLiteral("Ce fichier est abîmé : ZOLTE ne pourra pas enregistrer "
+                                          "ses scores. Recréez l'élève ou restaurez une copie.");
+    EXPECT_EQ(table->model()->index(2, 0).data(Qt::ToolTipRole).toString(), advice);
+    EXPECT_FALSE(table->model()->index(0, 0).data(Qt::ToolTipRole).isValid());
+    const auto *label = FindControl<QLabel>(window, "damageLabel");
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(label->text(), QStringLiteral("vide.sco, zoe.sco : ") + advice);
 }
 
 TEST_F(PupilsTabTest, CancelledImportWritesNothing) {
@@ -149,7 +232,7 @@ TEST_F(PupilsTabTest, ColumnsShowTheSeriesAndTheNewestSeries) {
     }
     TeacherWindow &window = Open();
     EXPECT_EQ(Rows(*FindControl<QTableView>(window, "pupilsTable")),
-              (QStringList{"luc|Luc||0|", "marie|Marie|Dupont|3|2024-06-05 17:40"}));
+              (QStringList{"luc|Luc||0||", "marie|Marie|Dupont|3|05/06/2024 17:40|"}));
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "SeriesJournal.h"
 #include "TeacherWindowFixture.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -76,8 +79,8 @@ TEST_F(ResultsTabTest, TableOfPupilsAndFilesSortedAndFiltered) {
     TeacherWindow &window = Open();
     EXPECT_EQ(Shown(window),
               (QStringList{"luc|Luc|Léger||||||",
-                           "marie|Marie|Dupont|exocalc.|zolte|2|80|80|2024-06-04 09:15",
-                           "marie|Marie|Dupont|fraction|zolte|1|100|100|2024-06-05 09:15"}));
+                           "marie|Marie|Dupont|exocalc.dat|zolte|2|80|80|04/06/2024 09:15",
+                           "marie|Marie|Dupont|fractions.dat|zolte|1|100|100|05/06/2024 09:15"}));
     auto *table = FindControl<QTableView>(window, "resultsTable");
     // A pupil without a result comes last in either order.
     table->sortByColumn(6, Qt::AscendingOrder);
@@ -85,24 +88,81 @@ TEST_F(ResultsTabTest, TableOfPupilsAndFilesSortedAndFiltered) {
     EXPECT_TRUE(Shown(window).back().startsWith(QStringLiteral("luc|")));
     table->sortByColumn(6, Qt::DescendingOrder);
     EXPECT_TRUE(Shown(window).back().startsWith(QStringLiteral("luc|")));
-    EXPECT_TRUE(Shown(window).front().contains(QStringLiteral("fraction")))
+    EXPECT_TRUE(Shown(window).front().contains(QStringLiteral("fractions.dat")))
         << Shown(window).join(QLatin1Char('\n')).toStdString();
     FindControl<QLineEdit>(window, "filterEdit")->setText(QStringLiteral("EXOCALC"));
     EXPECT_EQ(Shown(window),
-              QStringList{"marie|Marie|Dupont|exocalc.|zolte|2|80|80|2024-06-04 09:15"});
+              QStringList{"marie|Marie|Dupont|exocalc.dat|zolte|2|80|80|04/06/2024 09:15"});
 }
 
-TEST_F(ResultsTabTest, CsvHasTheToolsColumnsAndTheJournals) {
+// The filter as a teacher types it: without accents or capitals; and a word when nothing
+// matches, so that an empty table is not taken for an empty folder.
+struct FilterCase {
+    const char *name;
+    QString filter;
+    QStringList pupils; // the first cell of each row shown
+};
+
+void PrintTo(const FilterCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ResultsFilterTest : public ResultsTabTest, public testing::WithParamInterface<FilterCase> {};
+
+TEST_P(ResultsFilterTest, IgnoresCaseAndAccents) {
     TeacherWindow &window = Open();
-    FindControl<QLineEdit>(window, "filterEdit")->setText(QStringLiteral("marie"));
-    services_.chosenFile = Path("export.csv");
-    window.Results().ChooseAndExport();
-    EXPECT_TRUE(services_.errors.isEmpty());
-    EXPECT_EQ(ReadBytes(folder_.File("export.csv")),
-              "identifiant;nom1;nom2;fichier;programme;series;meilleur_score;dernier_score;"
-              "derniere_date\n"
-              "marie;Marie;Dupont;exocalc.;zolte;2;80;80;2024-06-04T09:15:00+02:00\n"
-              "marie;Marie;Dupont;fraction;zolte;1;100;100;2024-06-05T09:15:00+02:00\n");
+    FindControl<QLineEdit>(window, "filterEdit")->setText(GetParam().filter);
+    QStringList pupils;
+    for (const QString &row : Shown(window)) {
+        pupils << row.section(QLatin1Char('|'), 0, 0);
+    }
+    EXPECT_EQ(pupils, GetParam().pupils);
+    EXPECT_EQ(!FindControl<QLabel>(window, "noMatchLabel")->isHidden(), pupils.isEmpty());
+}
+
+const FilterCase kFilterCases[] = {
+    {"PlainFindsAccented", QStringLiteral("leger"), {"luc"}},
+    {"UpperFindsAccented", QStringLiteral("LÉGER"), {"luc"}},
+    {"WholeFileName", QStringLiteral("fractions.d"), {"marie"}},
+    {"Nothing", QStringLiteral("zoé"), {}},
+    {"Empty", QString(), {"luc", "marie", "marie"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Filters, ResultsFilterTest, testing::ValuesIn(kFilterCases),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// A date shown as "04/06/2024" still sorts in time order: the 5th of June of one year after the
+// 4th of July of the year before.
+TEST_F(ResultsTabTest, DatesSortInTimeOrder) {
+    ASSERT_TRUE(
+        zolte::ScoreFiles(folder_.Path(), "zolte").RecordSeriesScore("luc", "vieux.dat", 30).ok);
+    ASSERT_TRUE(zolte::AppendToJournal(
+                    folder_.Path(), "luc",
+                    {"2023-07-04T09:00:00+02:00", "vieux.dat", "zolte", 30, 10, 3, 2, 1, 200})
+                    .ok);
+    TeacherWindow &window = Open();
+    auto *table = FindControl<QTableView>(window, "resultsTable");
+    table->sortByColumn(8, Qt::AscendingOrder);
+    QStringList dates;
+    for (const QString &row : Shown(window)) {
+        dates << row.section(QLatin1Char('|'), 8, 8);
+    }
+    EXPECT_EQ(dates, (QStringList{"04/07/2023 09:00", "04/06/2024 09:15", "05/06/2024 09:15"}));
+}
+
+// The program's column is hidden while one program alone recorded series.
+TEST_F(ResultsTabTest, ProgramColumnOnlyForSeveralPrograms) {
+    TeacherWindow &window = Open();
+    auto *table = FindControl<QTableView>(window, "resultsTable");
+    constexpr int kProgramColumn = 4;
+    EXPECT_EQ(table->model()->headerData(kProgramColumn, Qt::Horizontal).toString(),
+              QStringLiteral("Programme"));
+    EXPECT_TRUE(table->isColumnHidden(kProgramColumn));
+    ASSERT_TRUE(
+        zolte::ScoreFiles(folder_.Path(), "autre").RecordSeriesScore("luc", "a.dat", 50).ok);
+    window.Reader().Read();
+    WaitForFolder(window);
+    EXPECT_FALSE(table->isColumnHidden(kProgramColumn));
 }
 
 TEST_F(ResultsTabTest, ChartHasOneLinePerFileWithItsPointsAndTooltips) {
@@ -135,6 +195,47 @@ TEST_F(ResultsTabTest, ChartHasOneLinePerFileWithItsPointsAndTooltips) {
     WaitForChart(window);
     EXPECT_TRUE(chart->Lines().isEmpty());
     EXPECT_TRUE(chart->chart()->title().contains(QStringLiteral("aucune série")));
+}
+
+// A journal whose lines are not in time order (a clock put right) still draws each line from
+// left to right; the points at 100 and at the ends show whole, inside the plot.
+TEST_F(ResultsTabTest, ChartInTimeOrderWithEveryPointWhole) {
+    folder_.Write("marie.jnl", "");
+    for (const auto &[date, score] :
+         std::vector<std::pair<std::string, int>>{{"2024-09-20T09:00:00+02:00", 100},
+                                                  {"2024-06-03T09:00:00+02:00", 40},
+                                                  {"2024-07-01T09:00:00+02:00", 100}}) {
+        ASSERT_TRUE(zolte::AppendToJournal(folder_.Path(), "marie",
+                                           {date, "exocalc.dat", "zolte", score, 10, 5, 1, 0, 60})
+                        .ok);
+    }
+    TeacherWindow &window = Open();
+    window.Tabs().setCurrentWidget(&window.Results());
+    window.Results().ShowPupil("marie");
+    WaitForChart(window);
+    auto *chart = FindControl<ProgressChart>(window, "chart");
+    chart->resize(600, 400);
+    QTest::qWait(50);
+    const QList<QLineSeries *> lines = chart->Lines();
+    ASSERT_EQ(lines.size(), 1);
+    QList<qreal> scores;
+    for (int i = 0; i < lines[0]->count(); ++i) {
+        scores << lines[0]->at(i).y();
+        if (i > 0) {
+            EXPECT_LT(lines[0]->at(i - 1).x(), lines[0]->at(i).x()) << "point " << i;
+        }
+    }
+    EXPECT_EQ(scores, (QList<qreal>{40, 100, 100}));
+    EXPECT_TRUE(chart->ToolTipOf(lines[0], 0).contains(QStringLiteral("Score : 40")));
+    const QRectF plot = chart->chart()->plotArea();
+    const qreal radius = lines[0]->markerSize() / 2;
+    for (int i = 0; i < lines[0]->count(); ++i) {
+        const QPointF at = chart->chart()->mapToPosition(lines[0]->at(i), lines[0]);
+        SCOPED_TRACE(i);
+        EXPECT_GE(at.y() - radius, plot.top());
+        EXPECT_GE(at.x() - radius, plot.left());
+        EXPECT_LE(at.x() + radius, plot.right());
+    }
 }
 
 TEST_F(ResultsTabTest, DamagedJournalLineIsSkippedAndCounted) {

@@ -31,10 +31,14 @@ class AnsweringServices : public TeacherServices {
     std::optional<QString> ChooseProblemFileToOpen(QWidget *, const QString &) override {
         return chosenFile;
     }
-    std::optional<QString> ChooseProblemFileToSave(QWidget *, const QString &) override {
+    std::optional<QString> ChooseProblemFileToSave(QWidget *, const QString &folder) override {
+        saveDialogOpenedOn = folder;
         return chosenFile;
     }
-    std::optional<QString> ChooseExportFile(QWidget *) override { return chosenFile; }
+    std::optional<QString> ChooseExportFile(QWidget *, const QString &suggested) override {
+        suggestedFile = suggested;
+        return chosenFile;
+    }
     bool Ask(QWidget *, const QString &question) override {
         questions << question;
         return answer;
@@ -45,13 +49,17 @@ class AnsweringServices : public TeacherServices {
         return choice;
     }
     void ShowError(QWidget *, const QString &text) override { errors << text; }
+    void ShowInformation(QWidget *, const QString &text) override { informations << text; }
 
     std::optional<QString> chosenFile;
     bool answer = true;
     int choice = 0;
     QStringList offered; // the answers of the last choice asked
+    QString saveDialogOpenedOn;
     QStringList questions;
     QStringList errors;
+    QStringList informations;
+    QString suggestedFile; // what the export's dialog was opened on
 };
 
 class TeacherWindowTest : public testing::Test {

@@ -1,7 +1,9 @@
 // The teacher's window as a whole: its title, folder and tabs, the keyboard's way to every
 // tab, names for the screen reader, and the player's zoom.
 #include "ExercisesTab.h"
+#include "InstallationDataFolder.h"
 #include "LockedFile.h"
+#include "QtText.h"
 #include "ScoreFile.h"
 #include "SeriesJournal.h"
 #include "SimulatedScreen.h"
@@ -23,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+
+#include <filesystem>
 
 namespace {
 
@@ -48,6 +52,22 @@ TEST_F(TeacherWindowTest, EveryTabByItsKey) {
     }
 }
 
+// Without a settings file, the window says that the data folder is the program's own, why,
+// and where the settings file was looked for, in the words of the tools.
+TEST_F(TeacherWindowTest, ProgramFolderWithoutSettingsIsExplained) {
+    environment_.Set("XDG_CONFIG_DIRS", folder_.File("systeme"));
+    const std::optional<InstallationDataFolder> found =
+        FindInstallationDataFolder(zolte::ProcessEnvironment, folder_.File("bin/zolte-maitre"));
+    ASSERT_TRUE(found.has_value());
+    window_ =
+        std::make_unique<TeacherWindow>(found->path, FromSystemPath(OriginText(*found)), services_);
+    EXPECT_EQ(FindControl<QLabel>(*window_, "folderLabel")->text(),
+              QStringLiteral("Dossier des élèves : ") + Path("bin/") +
+                  QStringLiteral(" (dossier du programme : aucun fichier selmanto.ini trouvé "
+                                 "dans ") +
+                  Path("config") + QStringLiteral(", ") + Path("systeme") + QStringLiteral(")"));
+}
+
 TEST_F(TeacherWindowTest, EveryControlHasANameOrText) {
     TeacherWindow &window = Open();
     for (QWidget *control : window.findChildren<QWidget *>()) {
@@ -66,9 +86,12 @@ TEST_F(TeacherWindowTest, EveryControlHasANameOrText) {
     }
 }
 
+// The question on unsaved changes offers Enregistrer, Ne pas enregistrer and Annuler.
 struct CloseCase {
     const char *name;
-    bool giveUp; // the teacher's answer to the question
+    int choice; // the index of the teacher's answer
+    bool closes;
+    bool saved;
     friend void PrintTo(const CloseCase &row, std::ostream *os) { *os << row.name; }
 };
 
@@ -79,14 +102,23 @@ TEST_P(UnsavedTextOnClose, IsGivenUpOnlyWhenTheTeacherSaysSo) {
     TeacherWindow &window = Open();
     window.show();
     QTest::keyClicks(FindControl<QPlainTextEdit>(window, "editor"), QStringLiteral("#Nouveau"));
-    services_.answer = GetParam().giveUp;
+    services_.choice = GetParam().choice;
+    services_.chosenFile = Path("nouveau.dat");
     window.close();
-    EXPECT_EQ(services_.questions.size(), 1);
-    EXPECT_EQ(window.isVisible(), !GetParam().giveUp);
+    ASSERT_EQ(services_.questions.size(), 1);
+    EXPECT_EQ(services_.questions.front(),
+              QStringLiteral("Le nouveau fichier a des modifications non enregistrées."));
+    EXPECT_EQ(services_.offered,
+              (QStringList{QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
+                           QStringLiteral("Annuler")}));
+    EXPECT_EQ(window.isVisible(), !GetParam().closes);
+    EXPECT_EQ(std::filesystem::exists(folder_.File("nouveau.dat")), GetParam().saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, UnsavedTextOnClose,
-                         testing::Values(CloseCase{"GiveUp", true}, CloseCase{"Keep", false}),
+                         testing::Values(CloseCase{"Save", 0, true, true},
+                                         CloseCase{"DontSave", 1, true, false},
+                                         CloseCase{"Cancel", 2, false, false}),
                          [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(TeacherWindowTest, ZoomKeysAsInThePlayer) {

@@ -123,13 +123,15 @@ const FolderCase kFolderCases[] = {
      {},
      "{T}/bin/zolte-outils",
      0,
-     "Dossier des élèves : {T}/bin/ (dossier du programme)"},
+     "Dossier des élèves : {T}/bin/ (dossier du programme : aucun fichier selmanto.ini trouvé "
+     "dans {T}/user, {T}/none)"},
     {"ProgramFolderWhenTheKeyIsMissing",
      "[Autre]\nDossier=/ailleurs\n",
      {},
      "{T}/bin/zolte-outils",
      0,
-     "Dossier des élèves : {T}/bin/ (dossier du programme)"},
+     "Dossier des élèves : {T}/bin/ (dossier du programme : {T}/user/selmanto.ini ne donne pas "
+     "de valeur Dossier utilisable dans [Installation])"},
     {"OptionBeforeTheSettings",
      "[Installation]\nDossier={T}/ecole\n",
      {"--dossier", "{T}/classe"},
@@ -202,7 +204,9 @@ TEST(RefusedDossierTest, IsReportedAndTheProgramFolderUsed) {
                                "contient un caractère de contrôle (" +
                                row.shown + ") ; elle est ignorée, comme ZOLTE l'ignore\n");
         EXPECT_EQ(Lines(run.out).front(),
-                  "Dossier des élèves : " + t + "/bin/ (dossier du programme)");
+                  "Dossier des élèves : " + t + "/bin/ (dossier du programme : " + t +
+                      "/user/selmanto.ini ne donne pas de valeur Dossier utilisable dans "
+                      "[Installation])");
     }
 }
 

@@ -53,7 +53,7 @@ class HostileFolderTest : public testing::TestWithParam<HostileCase> {
 TEST_P(HostileFolderTest, ListSaysItIsNoRegularFile) {
     const ToolRun run = Run({"eleves"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Lines(run.out).back(), "x                                     x.sco n'est pas un "
+    EXPECT_EQ(Lines(run.out).back(), "x                                  x.sco n'est pas un "
                                      "fichier ordinaire");
 }
 
@@ -101,7 +101,7 @@ TEST(StoredTextsShownEscaped, NoControlCharacterReachesTheOutput) {
     const ToolRun csv = RunTool({"resultats", "--csv", "--dossier", folder.Path()});
 
     EXPECT_EQ(Lines(list.out).back(),
-              "a\\xFF\\x01    Ma\\x1B[2Jr  Du\\x0Ax          1  ZOLTE ne peut pas reconnaître cet "
+              "a\\xFF\\x01    Ma\\x1B[2Jr  Du\\x0Ax       1  ZOLTE ne peut pas reconnaître cet "
               "identifiant");
     EXPECT_EQ(
         Lines(table.out).back(),

@@ -106,9 +106,18 @@ const RefusalCase kRefusalCases[] = {
     {"Backslash",
      {"a\\b", "Marie"},
      "zolte-outils : élève refusé : l'identifiant « a\\b » contient « / » ou « \\ »"},
+    // ZOLTE greets the pupil by the first name: without it, nobody.
+    {"EmptyFirstName",
+     {"lea", ""},
+     "zolte-outils : élève refusé : le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet "
+     "élève"},
+    {"BlankFirstName",
+     {"lea", "  ", "Moreau"},
+     "zolte-outils : élève refusé : le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet "
+     "élève"},
     {"Blank",
      {"jean pa", "Jean"},
-     "zolte-outils : élève refusé : l'identifiant « jean pa » contient un blanc"},
+     "zolte-outils : élève refusé : l'identifiant « jean pa » contient une espace"},
     // Control characters and bytes that are not UTF-8 are shown escaped, never raw.
     {"Tab",
      {"jean\tp", "Jean"},
@@ -234,11 +243,18 @@ const ImportCase kImportCases[] = {
       "F:7 : ligne refusée : le nom « Zoé ☺ » contient « ☺ », que Windows-1252 ne peut pas "
       "garder",
       "F:8 : ligne refusée : la ligne doit avoir 2 ou 3 champs : identifiant;nom1;nom2",
-      "F:9 : ligne refusée : le fichier {D}marie.sco existe déjà ; il reste tel quel"},
+      "F:9 : ligne refusée : l'identifiant « marie » est répété : la ligne 2 le donne déjà"},
      {{"marie", {"Marie", "Dupont", ""}},
       {"helene", {"H\xE9l\xE8ne", "Lef\xE8vre", ""}},
       {"lucas", {"Lucas", "", ""}}},
      "3 élèves créés, 4 lignes refusées.",
+     1},
+    {"LineWithoutFirstName",
+     "marie;Marie;Dupont\n"
+     "lea;;Moreau\n",
+     {"F:2 : ligne refusée : le nom 1 est vide : ZOLTE n'afficherait aucun nom pour cet élève"},
+     {{"marie", {"Marie", "Dupont", ""}}},
+     "1 élève créé, 1 ligne refusée.",
      1},
     {"Windows1252WithCommasAndQuotes",
      "paul,Paul,\"Martin, fils\"\n"

@@ -76,7 +76,7 @@ TEST_F(ResultsTest, FormulasInNamesStayTexts) {
 }
 
 // The columns of the window's table and of its export, with the last series of each record
-// from the journal, and the date whole.
+// from the journal, the problem files' whole names and the date as a spreadsheet reads it.
 TEST_F(ResultsTest, CsvOfTheNamedPupilsForASpreadsheet) {
     for (const auto &[date, file, score] : std::vector<std::tuple<std::string, std::string, int>>{
              {"2024-06-03T09:15:00+02:00", "exocalc.dat", 80},
@@ -90,8 +90,8 @@ TEST_F(ResultsTest, CsvOfTheNamedPupilsForASpreadsheet) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score;"
                        "dernier_score;derniere_date\n"
-                       "marie;Marie;Dupont;exocalc.;zolte;2;80;60;2024-06-04T10:00:00+02:00\n"
-                       "marie;Marie;Dupont;fraction;zolte;1;100;100;2024-06-05T11:30:00+02:00\n"
+                       "marie;Marie;Dupont;exocalc.dat;zolte;2;80;60;2024-06-04 10:00\n"
+                       "marie;Marie;Dupont;fractions.dat;zolte;1;100;100;2024-06-05 11:30\n"
                        "luc;Luc;Léger;;;;;;\n");
     EXPECT_EQ(run.err, FolderLine() + "\n");
 }
@@ -200,16 +200,15 @@ TEST_F(ResultsTest, ListOfPupilsWithWhatThePlayerCannotUse) {
     folder_.Write("notes.txt", "pas un élève");
     const ToolRun run = RunTool({"eleves", "--dossier", folder_.Path()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(
-        Lines(run.out),
-        (std::vector<std::string>{
-            FolderLine(), "Identifiant   Nom 1  Nom 2   Résultats  Remarque",
-            "luc           Luc    Léger           0", "marie         Marie  Dupont          2",
-            "marie-claire                         0  ZOLTE ne peut pas reconnaître cet "
-            "identifiant",
-            "zoe                                  0  en-tête incomplet (4 octets sur 53) : "
-            "ZOLTE signalera une erreur d'entrée-sortie pour cet élève ; « eleve creer "
-            "--remplacer » le refait"}));
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  FolderLine(), "Identifiant   Nom 1  Nom 2   Séries  Remarque",
+                  "luc           Luc    Léger        0", "marie         Marie  Dupont       3",
+                  "marie-claire                      0  ZOLTE ne peut pas reconnaître cet "
+                  "identifiant",
+                  "zoe                               0  en-tête incomplet (4 octets sur 53) : "
+                  "ZOLTE signalera une erreur d'entrée-sortie pour cet élève ; « eleve creer "
+                  "--remplacer » le refait"}));
 }
 
 TEST(EmptyDataFolder, SaysSoForBothCommands) {

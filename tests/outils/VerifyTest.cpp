@@ -416,7 +416,7 @@ TEST(VerifyFiles, MissingFileIsAnErrorAndTheOthersAreStillRead) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Lines(Replaced(Replaced(run.out, missing, "A"), good, "B")),
               (std::vector<std::string>{
-                  "A: erreur : impossible d'ouvrir le fichier",
+                  "A: erreur : impossible d'ouvrir le fichier : le fichier n'existe pas",
                   "A : refusé par ZOLTE (« Fichier de données absent ou non valide. »)",
                   "B : lu en page de code 850, 2 exercices ; une série en joue 2, à 50 points "
                   "chacun"}));

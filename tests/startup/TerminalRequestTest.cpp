@@ -48,6 +48,7 @@ TEST(TerminalTextTest, UsageNamesTheOptionsAndVersionItsNumber) {
     }
     EXPECT_EQ(usage.back(), '\n');
     EXPECT_EQ(zolte::VersionText("1.2.3"), "zolte 1.2.3\n");
+    EXPECT_EQ(zolte::ProgramVersionText("zolte-maitre", "1.2.3"), "zolte-maitre 1.2.3\n");
 }
 
 // The usage writes the parameters in the order in which the program takes them: the file

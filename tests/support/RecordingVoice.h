@@ -17,6 +17,7 @@ class RecordingVoice : public StatementVoice {
   public:
     bool IsAvailable() const override { return available; }
     bool IsSearching() const override { return searching; }
+    VoiceAbsence Absence() const override { return absence; }
     void SetAvailabilityListener(std::function<void()> changed) override {
         listener = std::move(changed);
     }
@@ -45,6 +46,7 @@ class RecordingVoice : public StatementVoice {
 
     bool available = true;
     bool searching = false;
+    VoiceAbsence absence = VoiceAbsence::NoFrenchVoice;
     std::function<void()> listener;
     QStringList said;
     std::vector<double> rates;

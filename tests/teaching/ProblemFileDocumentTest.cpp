@@ -2,11 +2,14 @@
 // findings, among them the statement that the pupil will scroll.
 #include "ProblemFileDocument.h"
 #include "FindingText.h"
+#include "ProblemFileTemplate.h"
 #include "StatementArea.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace zolte::teaching {
 namespace {
@@ -103,6 +106,65 @@ TEST(DocumentFindings, ScrollingIsAWarningAtItsThemeLineAndNothingIsUnopened) {
     const ProblemFileDocument empty("");
     ASSERT_EQ(empty.Findings().size(), 1u);
     EXPECT_EQ(empty.Findings()[0].kind, FindingKind::NoExercise);
+}
+
+// The statement written straight after the "#" line: its first line is taken for the answer.
+// The warning stands at that line, and no other answer warning tells how to write a sentence
+// as the answer (a point in it, leading blanks).
+struct ForgottenCase {
+    const char *name;
+    std::string exercise; // after "#Thème\n"
+    bool forgotten;
+};
+
+void PrintTo(const ForgottenCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class ForgottenAnswerTest : public testing::TestWithParam<ForgottenCase> {};
+
+TEST_P(ForgottenAnswerTest, WarnsAtTheLineTakenForTheAnswer) {
+    const ProblemFileDocument document("#Thème\n" + GetParam().exercise);
+    std::vector<FindingKind> kinds;
+    for (const Finding &finding : document.Findings()) {
+        kinds.push_back(finding.kind);
+        if (finding.kind == FindingKind::ForgottenAnswer) {
+            EXPECT_EQ(finding.line, 2u);
+            EXPECT_TRUE(FindingText(finding).starts_with("la réponse attendue semble manquer"));
+        }
+    }
+    const bool warned =
+        std::find(kinds.begin(), kinds.end(), FindingKind::ForgottenAnswer) != kinds.end();
+    EXPECT_EQ(warned, GetParam().forgotten);
+    if (warned) {
+        EXPECT_EQ(kinds, std::vector<FindingKind>{FindingKind::ForgottenAnswer});
+    }
+}
+
+const ForgottenCase kForgottenCases[] = {
+    {"SentenceWithAPeriod", "Trois amis se partagent 36 billes.\nCombien chacun ?\n", true},
+    {"Question", "Combien de billes reçoit chaque ami ?\nIls sont trois.\n", true},
+    {"WordsWithoutNumberBesideNumbers", "Un livre coute cher\nIl vaut 12,50 F.\n", true},
+    {"Number", "12\nTrois amis se partagent 36 billes.\n", false},
+    {"NumberAndUnit", "7,50 F\nUn livre coûte 12,50 F.\n", false},
+    {"ShortWordAnswer", "Paris\nQuelle est la capitale de la France ?\n", false},
+    {"TwoWords", "le double\nQue vaut 2 fois 3 ?\n", false},
+    {"DurationInWords", "3 h 15 min\nLe film commence à 20 h.\n", false},
+    {"WordsWhereTheStatementHasNoNumber", "la plus grande ville\nQuelle ville est la capitale ?\n",
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, ForgottenAnswerTest, testing::ValuesIn(kForgottenCases),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// A new file starts from the template: the player plays it, and the checks find nothing.
+TEST(ProblemFileTemplateTest, IsPlayedWithoutFindings) {
+    const ProblemFileDocument document(ProblemFileTemplate());
+    EXPECT_EQ(document.SummaryText(), "ZOLTE joue ce fichier : 1 exercice.");
+    EXPECT_TRUE(document.Findings().empty());
+    const std::optional<KeptExercise> exercise = document.ExerciseAtLine(9);
+    ASSERT_TRUE(exercise.has_value());
+    EXPECT_EQ(exercise->exercise->expectedAnswer, "12");
 }
 
 } // namespace

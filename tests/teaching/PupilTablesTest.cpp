@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,12 +104,12 @@ const ColumnCase kColumnCases[] = {
     {"Pupil", ResultColumn::Pupil, "marie", "marie"},
     {"Name1", ResultColumn::Name1, "Marie", "Marie"},
     {"Name2", ResultColumn::Name2, "Dupont", "Dupont"},
-    {"ExerciseFile", ResultColumn::ExerciseFile, "exocalc.", "exocalc."},
+    {"ExerciseFile", ResultColumn::ExerciseFile, "exocalc.dat", "exocalc.dat"},
     {"Program", ResultColumn::Program, "zolte", "zolte"},
     {"Series", ResultColumn::Series, "2", "2"},
     {"BestScore", ResultColumn::BestScore, "60", "60"},
     {"LastScore", ResultColumn::LastScore, "40", "40"},
-    {"LastDate", ResultColumn::LastDate, "2024-06-05 11:25", "2024-06-05T11:25:00+02:00"},
+    {"LastDate", ResultColumn::LastDate, "05/06/2024 11:25", "2024-06-05 11:25"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Columns, ResultColumnTest, testing::ValuesIn(kColumnCases),
@@ -123,8 +124,8 @@ TEST_F(PupilTablesTest, ResultsCsvHasOneLineARecordUnderTheWindowsColumns) {
     EXPECT_EQ(csv, "identifiant;nom1;nom2;fichier;programme;series;meilleur_score;dernier_score;"
                    "derniere_date\n"
                    "luc;Luc;Léger;;;;;;\n"
-                   "marie;Marie;Dupont;exocalc.;zolte;2;60;40;2024-06-05T11:25:00+02:00\n"
-                   "marie;Marie;Dupont;fraction;zolte;1;100;100;2024-06-04T10:20:00+02:00\n"
+                   "marie;Marie;Dupont;exocalc.dat;zolte;2;60;40;2024-06-05 11:25\n"
+                   "marie;Marie;Dupont;fractions.dat;zolte;1;100;100;2024-06-04 10:20\n"
                    "zoe;;;;;;;;\n");
     std::vector<std::string> titles;
     for (const ResultColumn column : kResultColumns) {
@@ -150,9 +151,9 @@ TEST_F(PupilTablesTest, FolderIsReadAgainOnDemand) {
     const TeacherFolder missing = TeacherFolder::Read(folder_.File("absent/"));
     EXPECT_FALSE(missing.Listed());
     EXPECT_TRUE(missing.Pupils().empty());
-    EXPECT_EQ(missing.Problems(), std::vector<std::string>{"impossible de lire le dossier des "
-                                                           "élèves " +
-                                                           folder_.File("absent/")});
+    EXPECT_EQ(missing.Problems(),
+              std::vector<std::string>{"impossible de lire le dossier des élèves " +
+                                       folder_.File("absent/") + " : le dossier n'existe pas"});
 }
 
 // Within one pupil the journal is read once whatever the records: each record finds the last
@@ -175,6 +176,29 @@ TEST_F(PupilTablesTest, EachRecordFindsTheLastSeriesOfItsKey) {
     EXPECT_EQ(rows[0].lastScore, 20);
     EXPECT_EQ(rows[0].lastDate, "2024-06-06T08:00:00+02:00");
     EXPECT_EQ(rows[1].lastScore, 100);
+    // Both whole names are said, so that the teacher knows that the record mixes two files.
+    EXPECT_EQ(ShownText(rows[0], ResultColumn::ExerciseFile), "exocalc.dat, exocalc.bis");
+    EXPECT_EQ(ShownText(rows[1], ResultColumn::ExerciseFile), "fractions.dat");
+}
+
+// Where the journal knows nothing of a record (a journal lost, or series recorded before there
+// was one), the score file's 8-character key is all there is to show.
+TEST_F(PupilTablesTest, RecordWithoutJournalShowsItsKey) {
+    ASSERT_TRUE(std::filesystem::remove(folder_.File("marie.jnl")));
+    const std::vector<ResultRow> rows = ResultRows(ReadPupilResults(folder_.Path(), "marie"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(ShownText(rows[0], ResultColumn::ExerciseFile), "exocalc.");
+    EXPECT_EQ(ShownText(rows[1], ResultColumn::ExerciseFile), "fraction");
+    EXPECT_EQ(ShownText(rows[0], ResultColumn::LastDate), "");
+}
+
+// The window shows the program only when the rows come from more than one.
+TEST_F(PupilTablesTest, ProgramColumnIsForSeveralPrograms) {
+    std::vector<ResultRow> rows = TeacherFolder::Read(folder_.Path()).Results();
+    EXPECT_FALSE(SeveralPrograms(rows)); // luc's and zoe's rows have no program
+    rows.back().program = "autre";
+    EXPECT_TRUE(SeveralPrograms(rows));
+    EXPECT_FALSE(SeveralPrograms({}));
 }
 
 // A journal past what a chart keeps: its newest series, and a word of what is left out.

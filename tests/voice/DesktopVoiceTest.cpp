@@ -6,15 +6,22 @@
 #include "SpeakingRate.h"
 #include "SpeechDispatcher.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
 constexpr int kReadingMilliseconds = 20000;
+// How long the engine may take to list its voices before a test calls it stuck.
+constexpr int kSearchMilliseconds = 60000;
 const QString kEngine = QStringLiteral("speechd");
 
 class DesktopVoiceTest : public testing::Test {
@@ -65,11 +72,14 @@ QTextToSpeech *EngineOf(DesktopVoice &voice) {
     return voice.findChild<QTextToSpeech *>();
 }
 
-// Starts the voice and counts what it tells its listener.
+// Starts the voice, lets the event loop run until the search has ended, and counts what the
+// voice tells its listener.
 int StartCountingCalls(DesktopVoice &voice) {
     int calls = 0;
     voice.SetAvailabilityListener([&calls] { ++calls; });
     voice.Start();
+    EXPECT_TRUE(QTest::qWaitFor([&voice] { return !voice.IsSearching(); }, kSearchMilliseconds));
+    QCoreApplication::processEvents();
     voice.SetAvailabilityListener({});
     return calls;
 }
@@ -88,6 +98,12 @@ TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
     EXPECT_EQ(StartCountingCalls(voice), 1);
     EXPECT_FALSE(voice.IsSearching());
     ASSERT_TRUE(voice.IsAvailable());
+    // The engine, made on the search's thread, lives in the voice's, with all it holds.
+    ASSERT_NE(EngineOf(voice), nullptr);
+    EXPECT_EQ(EngineOf(voice)->thread(), voice.thread());
+    for (const QObject *part : EngineOf(voice)->findChildren<QObject *>()) {
+        EXPECT_EQ(part->thread(), voice.thread()) << part->metaObject()->className();
+    }
     // A second start changes nothing.
     EXPECT_EQ(StartCountingCalls(voice), 0);
     EXPECT_EQ(voice.findChildren<QTextToSpeech *>().size(), 1);
@@ -100,7 +116,7 @@ TEST_F(DesktopVoiceTest, ChoosesFrenchVoiceOfFrance) {
 TEST_F(DesktopVoiceTest, ReadsToTheEndAtTheRateAsked) {
     START_FRENCH_ENGINE_OR_SKIP();
     DesktopVoice voice(true);
-    voice.Start();
+    StartCountingCalls(voice);
     ASSERT_TRUE(voice.IsAvailable());
     QTextToSpeech *engine = EngineOf(voice);
     ASSERT_NE(engine, nullptr);
@@ -125,7 +141,7 @@ TEST_F(DesktopVoiceTest, ReadsToTheEndAtTheRateAsked) {
 TEST_F(DesktopVoiceTest, StopEndsALongReading) {
     START_FRENCH_ENGINE_OR_SKIP();
     DesktopVoice voice(true);
-    voice.Start();
+    StartCountingCalls(voice);
     ASSERT_TRUE(voice.IsAvailable());
     QTextToSpeech *engine = EngineOf(voice);
     QString longText;
@@ -151,6 +167,7 @@ TEST_F(DesktopVoiceTest, WithoutSoundOutputVoiceIsUnavailable) {
     EXPECT_EQ(StartCountingCalls(voice), 1);
     EXPECT_FALSE(voice.IsSearching());
     EXPECT_FALSE(voice.IsAvailable());
+    EXPECT_EQ(voice.Absence(), VoiceAbsence::NoSoundOutput);
     EXPECT_EQ(EngineOf(voice), nullptr);
     voice.Say(QStringLiteral("Bonjour."), 0.0);
     EXPECT_FALSE(voice.IsSpeaking());
@@ -166,10 +183,78 @@ TEST_F(DesktopVoiceTest, EngineWithoutFrenchVoiceLeavesVoiceUnavailable) {
     EXPECT_EQ(StartCountingCalls(voice), 1);
     EXPECT_FALSE(voice.IsSearching());
     EXPECT_FALSE(voice.IsAvailable());
+    EXPECT_EQ(voice.Absence(), VoiceAbsence::NoFrenchVoice);
     EXPECT_EQ(voice.VoiceLocale(), QLocale::c());
     voice.Say(QStringLiteral("Bonjour."), 0.0);
     EXPECT_FALSE(voice.IsSpeaking());
     voice.Stop();
+}
+
+// A search that takes its time runs beside the event loop: the start returns at once, the
+// loop goes on, and the listener hears of the end in the loop.
+struct SlowSearchCase {
+    const char *name;
+    VoiceAbsence found;
+};
+
+void PrintTo(const SlowSearchCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class SlowSearchTest : public testing::TestWithParam<SlowSearchCase> {};
+
+TEST_P(SlowSearchTest, StartReturnsAndTheLoopGoesOn) {
+    QSemaphore searchMayEnd;
+    std::atomic<bool> searchedOffTheLoop{false};
+    QThread *loopThread = QThread::currentThread();
+    const VoiceAbsence found = GetParam().found;
+    DesktopVoice voice(true, [&] {
+        searchedOffTheLoop = QThread::currentThread() != loopThread;
+        // Long enough to tell, short enough that a start holding the loop ends.
+        searchMayEnd.tryAcquire(1, 20000);
+        VoiceSearchResult result;
+        result.absence = found;
+        return result;
+    });
+    int calls = 0;
+    voice.SetAvailabilityListener([&calls] { ++calls; });
+    voice.Start();
+    EXPECT_TRUE(voice.IsSearching());
+    bool loopRan = false;
+    QTimer::singleShot(0, [&loopRan] { loopRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&loopRan] { return loopRan; }, 5000));
+    EXPECT_TRUE(voice.IsSearching());
+    EXPECT_EQ(calls, 0);
+    searchMayEnd.release();
+    EXPECT_TRUE(QTest::qWaitFor([&voice] { return !voice.IsSearching(); }, 20000));
+    EXPECT_TRUE(searchedOffTheLoop);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(voice.IsAvailable());
+    EXPECT_EQ(voice.Absence(), found);
+    voice.Say(QStringLiteral("Bonjour."), 0.0);
+    EXPECT_FALSE(voice.IsSpeaking());
+    voice.SetAvailabilityListener({});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, SlowSearchTest,
+    testing::Values(SlowSearchCase{"NoFrenchVoice", VoiceAbsence::NoFrenchVoice},
+                    SlowSearchCase{"NoSpeechEngine", VoiceAbsence::NoSpeechEngine}),
+    [](const testing::TestParamInfo<SlowSearchCase> &row) { return std::string(row.param.name); });
+
+// A voice that goes while its search runs waits for the search, and takes nothing after.
+TEST(SlowSearchTest, VoiceGoingDuringTheSearchWaitsForIt) {
+    std::atomic<bool> searchEnded{false};
+    {
+        DesktopVoice voice(true, [&searchEnded] {
+            QThread::msleep(200);
+            searchEnded = true;
+            return VoiceSearchResult{};
+        });
+        voice.Start();
+        EXPECT_TRUE(voice.IsSearching());
+    }
+    EXPECT_TRUE(searchEnded);
 }
 
 } // namespace

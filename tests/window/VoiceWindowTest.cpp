@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "AboutBox.h"
+#include "DesktopVoice.h"
 #include "SpeakingRate.h"
 #include "VoiceSettings.h"
 #include "VoiceSettingsDialog.h"
@@ -11,7 +12,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMap>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -374,6 +377,107 @@ TEST_F(VoiceWindowTest, VoiceLostWhileReadingDisablesButton) {
     EXPECT_FALSE(ReadButton(form)->isEnabled());
     EXPECT_EQ(ReadButton(form)->toolTip(), kNoVoiceHint);
 }
+
+// The disabled button gives the reason that the voice gives.
+struct AbsenceCase {
+    const char *name;
+    VoiceAbsence absence;
+    QString hint;
+};
+
+void PrintTo(const AbsenceCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class VoiceAbsenceWindowTest : public VoiceWindowTest,
+                               public testing::WithParamInterface<AbsenceCase> {};
+
+TEST_P(VoiceAbsenceWindowTest, ButtonSaysTheTrueReason) {
+    voice_.available = false;
+    voice_.searching = true;
+    voice_.absence = GetParam().absence;
+    MainWindow &form = StartShown();
+    voice_.Find(false);
+    EXPECT_FALSE(ReadButton(form)->isEnabled());
+    EXPECT_EQ(ReadButton(form)->toolTip(), GetParam().hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, VoiceAbsenceWindowTest,
+    testing::Values(
+        AbsenceCase{"NoSoundOutput", VoiceAbsence::NoSoundOutput,
+                    QStringLiteral("Lecture à voix haute indisponible : aucune sortie de son "
+                                   "n'est disponible.")},
+        AbsenceCase{"NoFrenchVoice", VoiceAbsence::NoFrenchVoice, kNoVoiceHint},
+        AbsenceCase{"NoSpeechEngine", VoiceAbsence::NoSpeechEngine,
+                    QStringLiteral("Lecture à voix haute indisponible : la synthèse vocale "
+                                   "n'est pas installée.")},
+        AbsenceCase{"EngineLost", VoiceAbsence::EngineLost,
+                    QStringLiteral("Lecture à voix haute indisponible : la synthèse vocale ne "
+                                   "répond plus.")}),
+    [](const testing::TestParamInfo<AbsenceCase> &paramInfo) { return paramInfo.param.name; });
+
+// The desktop's voice on an engine that takes its time to start: the window answers the
+// pupil's keys meanwhile, and the button takes the engine's answer when it comes.
+struct SlowEngineCase {
+    const char *name;
+    VoiceAbsence found;
+    QString hintAfter;
+};
+
+void PrintTo(const SlowEngineCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class SlowEngineWindowTest : public VoiceWindowTest,
+                             public testing::WithParamInterface<SlowEngineCase> {
+  protected:
+    // The engine goes on before the window and the voice go.
+    void TearDown() override {
+        engineMayAnswer_.release();
+        VoiceWindowTest::TearDown();
+    }
+
+    // The engine answers only once the test lets it, or after a long while: a start that held
+    // the event loop would still end, with the key not yet typed.
+    QSemaphore engineMayAnswer_;
+    DesktopVoice desktopVoice_{true, [this] {
+                                   engineMayAnswer_.tryAcquire(1, 20000);
+                                   VoiceSearchResult result;
+                                   result.absence = GetParam().found;
+                                   return result;
+                               }};
+};
+
+TEST_P(SlowEngineWindowTest, KeyTypedDuringTheStartReachesTheAnswerBox) {
+    MainWindow &form = Start({}, nullptr, &desktopVoice_);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    AnswerEdit(form)->setFocus();
+    desktopVoice_.Start();
+    EXPECT_TRUE(desktopVoice_.IsSearching()) << "the start waits for the engine";
+    // The key comes as the window system's do, through the event loop.
+    QCoreApplication::postEvent(
+        AnswerEdit(form),
+        new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return AnswerEdit(form)->text() == QStringLiteral("7"); }, 5000));
+    EXPECT_TRUE(desktopVoice_.IsSearching());
+    EXPECT_EQ(ReadButton(form)->toolTip(), kSearchingHint);
+    engineMayAnswer_.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !desktopVoice_.IsSearching(); }, 20000));
+    EXPECT_FALSE(ReadButton(form)->isEnabled());
+    EXPECT_EQ(ReadButton(form)->toolTip(), GetParam().hintAfter);
+    EXPECT_EQ(AnswerEdit(form)->text(), QStringLiteral("7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, SlowEngineWindowTest,
+    testing::Values(SlowEngineCase{"NoFrenchVoice", VoiceAbsence::NoFrenchVoice, kNoVoiceHint},
+                    SlowEngineCase{"EngineFails", VoiceAbsence::NoSpeechEngine,
+                                   QStringLiteral("Lecture à voix haute indisponible : la "
+                                                  "synthèse vocale n'est pas installée.")}),
+    [](const testing::TestParamInfo<SlowEngineCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST_F(VoiceWindowTest, SettingsDialogKeepsChoicesOnOk) {
     {

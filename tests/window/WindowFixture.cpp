@@ -76,10 +76,11 @@ std::string WindowTest::ReadFile(const QString &relative) const {
     return file.readAll().toStdString();
 }
 
-MainWindow &WindowTest::Start(const QStringList &parameters, WindowServices *services) {
-    form_ =
-        std::make_unique<MainWindow>(LaunchArguments{parameters, Path("prog/zolte")}, generator_,
-                                     services != nullptr ? *services : services_, voice_);
+MainWindow &WindowTest::Start(const QStringList &parameters, WindowServices *services,
+                              StatementVoice *voice) {
+    form_ = std::make_unique<MainWindow>(LaunchArguments{parameters, Path("prog/zolte")},
+                                         generator_, services != nullptr ? *services : services_,
+                                         voice != nullptr ? *voice : voice_);
     return *form_;
 }
 

@@ -149,8 +149,9 @@ class WindowTest : public testing::Test {
 
     // The main window, started with these parameters; the data folder is the program's folder
     // "prog/" unless the settings say otherwise. The boxes are recorded unless other services
-    // are given.
-    MainWindow &Start(const QStringList &parameters = {}, WindowServices *services = nullptr);
+    // are given, the voice recorded unless another voice is given.
+    MainWindow &Start(const QStringList &parameters = {}, WindowServices *services = nullptr,
+                      StatementVoice *voice = nullptr);
     // Types text into the emptied answer box and presses Enter there.
     void Answer(const QString &text);
     // The expected answer of the exercise on show.

@@ -36,6 +36,9 @@ Règles des lignes :
 
 Une erreur s'écrit à sa place, après le calcul et « !! », par exemple
 « 1/0 !! Division par zéro. » ; pour une égalité, le membre qui échoue.
+Un caractère de commande de la ligne (tabulation, échappement, saut de ligne
+dans un argument) est écrit sous la forme \x suivi de son code en hexadécimal,
+par exemple \x1b : la réponse tient toujours sur une ligne.
 
 Options :
   --radians        angles en radians (en degrés sinon, comme dans ZOLTE)

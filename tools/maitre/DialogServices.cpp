@@ -1,10 +1,14 @@
+#include "ProblemFileFolders.h"
+#include "SystemPath.h"
 #include "TeacherServices.h"
 #include "WindowTitle.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -24,8 +28,21 @@ std::optional<QString> DialogServices::ChooseCsvFile(QWidget *parent) {
 
 std::optional<QString> DialogServices::ChooseProblemFileToOpen(QWidget *parent,
                                                                const QString &folder) {
-    return Chosen(QFileDialog::getOpenFileName(
-        parent, QStringLiteral("Ouvrir un fichier de problèmes"), folder, kProblemFilter));
+    QFileDialog dialog(parent, QStringLiteral("Ouvrir un fichier de problèmes"), folder,
+                       kProblemFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog, whose side list can name the installed problem files.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QList<QUrl> places;
+    for (const std::string &place : zolte::teaching::ProblemFileFolders(
+             SystemPath(folder), SystemPath(QCoreApplication::applicationFilePath()))) {
+        places << QUrl::fromLocalFile(FromSystemPath(place));
+    }
+    dialog.setSidebarUrls(places + dialog.sidebarUrls());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
 }
 
 std::optional<QString> DialogServices::ChooseProblemFileToSave(QWidget *parent,
@@ -40,8 +57,8 @@ std::optional<QString> DialogServices::ChooseProblemFileToSave(QWidget *parent,
     return dialog.selectedFiles().front();
 }
 
-std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent) {
-    QFileDialog dialog(parent, QStringLiteral("Exporter les résultats"), {},
+std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent, const QString &suggested) {
+    QFileDialog dialog(parent, QStringLiteral("Exporter les résultats"), suggested,
                        QStringLiteral("Texte CSV (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
@@ -71,4 +88,8 @@ int DialogServices::Choose(QWidget *parent, const QString &question, const QStri
 
 void DialogServices::ShowError(QWidget *parent, const QString &text) {
     QMessageBox::critical(parent, TeacherWindowTitle(), text);
+}
+
+void DialogServices::ShowInformation(QWidget *parent, const QString &text) {
+    QMessageBox::information(parent, TeacherWindowTitle(), text);
 }

@@ -2,8 +2,11 @@
 
 #include "AtomicFileSave.h"
 #include "ExercisePreview.h"
+#include "FileProblem.h"
 #include "FindingsModel.h"
+#include "LineNumberedEditor.h"
 #include "ProblemFileHighlighter.h"
+#include "ProblemFileTemplate.h"
 #include "QtText.h"
 #include "TeacherServices.h"
 #include "TextReading.h"
@@ -29,10 +32,15 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     saveButton_ = new QPushButton(QStringLiteral("&Enregistrer"), this);
     saveButton_->setObjectName(QStringLiteral("saveButton"));
     saveButton_->setShortcut(QKeySequence::Save);
+    saveAsButton_ = new QPushButton(QStringLiteral("Enregistrer &sous…"), this);
+    saveAsButton_->setObjectName(QStringLiteral("saveAsButton"));
+    // Written out: some desktops have no standard key for it.
+    saveAsButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAsButton_->setToolTip(QStringLiteral("Enregistrer sous un autre nom (Ctrl+Maj+S)"));
     fileLabel_ = new QLabel(this);
     fileLabel_->setObjectName(QStringLiteral("fileLabel"));
 
-    editor_ = new QPlainTextEdit(this);
+    editor_ = new LineNumberedEditor(this);
     editor_->setObjectName(QStringLiteral("editor"));
     editor_->setAccessibleName(QStringLiteral("Texte du fichier de problèmes"));
     editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -44,7 +52,12 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     findingsList_ = new QListView(this);
     findingsList_->setModel(findingsModel_);
     findingsList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long finding wraps within the list's width, and the list grows with the window.
     findingsList_->setWordWrap(true);
+    findingsList_->setTextElideMode(Qt::ElideNone);
+    findingsList_->setResizeMode(QListView::Adjust);
+    findingsList_->setUniformItemSizes(false);
+    findingsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     findingsList_->setObjectName(QStringLiteral("findingsList"));
     findingsList_->setAccessibleName(QStringLiteral("Remarques de la vérification"));
     summaryLabel_ = new QLabel(this);
@@ -75,6 +88,7 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     buttons->addWidget(newButton_);
     buttons->addWidget(openButton_);
     buttons->addWidget(saveButton_);
+    buttons->addWidget(saveAsButton_);
     buttons->addWidget(fileLabel_, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -83,6 +97,7 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     connect(newButton_, &QPushButton::clicked, this, &ExercisesTab::NewFile);
     connect(openButton_, &QPushButton::clicked, this, &ExercisesTab::ChooseAndOpen);
     connect(saveButton_, &QPushButton::clicked, this, &ExercisesTab::Save);
+    connect(saveAsButton_, &QPushButton::clicked, this, &ExercisesTab::SaveAs);
     // One timer: each change starts it again, and the text is checked once typing pauses.
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
@@ -102,9 +117,23 @@ bool ExercisesTab::IsModified() const {
 }
 
 bool ExercisesTab::MayLeave() {
-    return !IsModified() ||
-           services_.Ask(this, QStringLiteral("Le fichier a des modifications non enregistrées. "
-                                              "Les abandonner ?"));
+    if (!IsModified()) {
+        return true;
+    }
+    const QString name = path_.isEmpty() ? QStringLiteral("Le nouveau fichier")
+                                         : QStringLiteral("Le fichier ") + path_;
+    const int choice =
+        services_.Choose(this, name + QStringLiteral(" a des modifications non enregistrées."),
+                         {QStringLiteral("Enregistrer"), QStringLiteral("Ne pas enregistrer"),
+                          QStringLiteral("Annuler")});
+    switch (choice) {
+    case 0:
+        return Save();
+    case 1:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool ExercisesTab::NewFile() {
@@ -114,7 +143,7 @@ bool ExercisesTab::NewFile() {
     path_.clear();
     onDisk_.reset();
     text_ = ProblemFileText{};
-    editor_->setPlainText(QString());
+    editor_->setPlainText(FromUtf8(zolte::teaching::ProblemFileTemplate()));
     editor_->document()->setModified(false);
     CheckNow();
     ShowFileLabel();
@@ -152,16 +181,31 @@ void ExercisesTab::ShowFile(const QString &path, FileVersion version) {
 }
 
 bool ExercisesTab::Save() {
-    QString path = path_;
-    if (path.isEmpty()) {
-        const std::optional<QString> chosen =
-            services_.ChooseProblemFileToSave(this, FromSystemPath(dataFolder_));
-        if (!chosen) {
-            return false;
-        }
-        path = *chosen;
+    if (path_.isEmpty()) {
+        return SaveAs();
     }
-    return WriteFile(path);
+    if (zolte::teaching::IsReadOnlyFile(SystemPath(path_))) {
+        // An installed sample, most often: the teacher's version goes into the data folder.
+        const int choice = services_.Choose(
+            this,
+            QStringLiteral("Le fichier %1 est en lecture seule : il ne peut pas être modifié. "
+                           "Enregistrez votre version sous un autre nom, dans le dossier des "
+                           "élèves.")
+                .arg(path_),
+            {QStringLiteral("Enregistrer sous…"), QStringLiteral("Annuler")});
+        return choice == 0 && SaveAs();
+    }
+    return WriteFile(path_);
+}
+
+bool ExercisesTab::SaveAs() {
+    // The dialog opens in the data folder, on the file's own name when it has one.
+    QString suggested = FromSystemPath(dataFolder_);
+    if (!path_.isEmpty()) {
+        suggested += QFileInfo(path_).fileName();
+    }
+    const std::optional<QString> chosen = services_.ChooseProblemFileToSave(this, suggested);
+    return chosen && WriteFile(*chosen);
 }
 
 bool ExercisesTab::WriteFile(const QString &path) {
@@ -169,10 +213,14 @@ bool ExercisesTab::WriteFile(const QString &path) {
     text.utf8 = ToUtf8(editor_->toPlainText());
     std::optional<std::string> bytes = EncodeProblemFile(text);
     if (!bytes) {
-        if (!services_.Ask(this, QStringLiteral("Certains caractères du texte ne peuvent pas "
-                                                "s'écrire en %1, le codage de ce fichier. "
-                                                "L'enregistrer en UTF-8 ?")
-                                     .arg(FromUtf8(zolte::TextEncodingName(text.encoding))))) {
+        QStringList characters;
+        for (const std::string &character : CharactersOutsideEncoding(text.utf8, text.encoding)) {
+            characters << QStringLiteral("« ") + FromUtf8(character) + QStringLiteral(" »");
+        }
+        if (!services_.Ask(this, QStringLiteral("Ce fichier est en %1, qui n'a pas ces caractères "
+                                                "du texte : %2. L'enregistrer en UTF-8 ?")
+                                     .arg(FromUtf8(zolte::TextEncodingName(text.encoding)),
+                                          characters.join(QStringLiteral(", "))))) {
             return false;
         }
         text.encoding = zolte::TextEncoding::Utf8;

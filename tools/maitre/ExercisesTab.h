@@ -18,6 +18,7 @@
 
 class ExercisePreview;
 class FindingsModel;
+class LineNumberedEditor;
 class QLabel;
 class QListView;
 class QModelIndex;
@@ -36,7 +37,10 @@ class ExercisesTab : public QWidget {
     bool NewFile();
     bool ChooseAndOpen();
     bool OpenFile(const QString &path);
+    // Saves under the file's name; a new file, or a read-only one (the installed sample), goes
+    // through SaveAs in the data folder.
     bool Save();
+    bool SaveAs();
 
     // Puts the caret at the start of a line, from 1.
     void GoToLine(int line);
@@ -74,8 +78,9 @@ class ExercisesTab : public QWidget {
     QPushButton *newButton_;
     QPushButton *openButton_;
     QPushButton *saveButton_;
+    QPushButton *saveAsButton_;
     QLabel *fileLabel_;
-    QPlainTextEdit *editor_;
+    LineNumberedEditor *editor_;
     FindingsModel *findingsModel_;
     QListView *findingsList_;
     QLabel *summaryLabel_;

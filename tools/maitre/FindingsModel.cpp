@@ -3,6 +3,8 @@
 #include "FindingText.h"
 #include "QtText.h"
 
+#include <algorithm>
+
 namespace {
 
 QString FindingLine(const Finding &finding) {
@@ -26,7 +28,7 @@ void FindingsModel::SetFindings(std::vector<Finding> findings) {
 }
 
 int FindingsModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(findings_.size());
+    return parent.isValid() ? 0 : static_cast<int>(std::max<size_t>(findings_.size(), 1));
 }
 
 int FindingsModel::columnCount(const QModelIndex &parent) const {
@@ -37,6 +39,11 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid()) {
         return {};
     }
+    if (findings_.empty()) {
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("Aucune remarque."))
+               : role == Qt::UserRole  ? QVariant(qulonglong{0})
+                                       : QVariant();
+    }
     const Finding &finding = findings_[static_cast<size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
@@ -46,4 +53,11 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const {
     default:
         return {};
     }
+}
+
+Qt::ItemFlags FindingsModel::flags(const QModelIndex &index) const {
+    if (findings_.empty()) {
+        return Qt::ItemIsEnabled;
+    }
+    return QAbstractTableModel::flags(index);
 }

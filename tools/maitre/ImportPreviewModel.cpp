@@ -2,6 +2,17 @@
 
 #include "QtText.h"
 
+#include <QBrush>
+#include <QColor>
+
+namespace {
+
+bool IsUnread(const ImportPreviewLine &line) {
+    return line.entry.id.empty() && line.entry.name1.empty() && line.entry.name2.empty();
+}
+
+} // namespace
+
 ImportPreviewModel::ImportPreviewModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void ImportPreviewModel::SetLines(std::vector<ImportPreviewLine> lines,
@@ -21,15 +32,28 @@ int ImportPreviewModel::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) {
+    if (!index.isValid()) {
         return {};
     }
     const ImportPreviewLine &line = lines_[static_cast<size_t>(index.row())];
+    if (!line.created && role == Qt::BackgroundRole) {
+        return QBrush(QColor(0xFF, 0xDD, 0xDD));
+    }
+    if (!line.created && role == Qt::ForegroundRole) {
+        return QBrush(Qt::black);
+    }
+    if (role == Qt::ToolTipRole) {
+        return FromUtf8(line.text);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
     switch (index.column()) {
     case kLine:
         return static_cast<qulonglong>(line.lineNumber);
     case kId:
-        return FromUtf8(line.entry.id);
+        // A line that could not be read shows what it holds, for the teacher to mend it.
+        return FromUtf8(IsUnread(line) ? line.text : line.entry.id);
     case kName1:
         return FromUtf8(line.entry.name1);
     case kName2:

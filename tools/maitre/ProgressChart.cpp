@@ -9,12 +9,34 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 QDateTime MomentOf(const zolte::JournalEntry &entry) {
     return QDateTime::fromString(FromUtf8(entry.dateTime), Qt::ISODate);
+}
+
+// The score axis goes past 100, so that a point at 100 shows whole, its ticks staying 0 to 100.
+constexpr qreal kScoreAxisTop = 106;
+
+// The entries with a date, in time order whatever the journal's order (a clock put right, a
+// journal joined from two machines); entries of the same moment keep the journal's order.
+std::vector<std::pair<QDateTime, const zolte::JournalEntry *>>
+DatedInTimeOrder(const std::vector<zolte::JournalEntry> &entries) {
+    std::vector<std::pair<QDateTime, const zolte::JournalEntry *>> dated;
+    dated.reserve(entries.size());
+    for (const zolte::JournalEntry &entry : entries) {
+        if (const QDateTime moment = MomentOf(entry); moment.isValid()) {
+            dated.emplace_back(moment, &entry);
+        }
+    }
+    std::stable_sort(dated.begin(), dated.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    return dated;
 }
 
 } // namespace
@@ -43,13 +65,9 @@ void ProgressChart::ShowJournal(const QString &title,
     ShowNothing(title);
     std::vector<std::string> order;
     std::map<std::string, QLineSeries *> lines;
-    QDateTime first;
-    QDateTime last;
-    for (const zolte::JournalEntry &entry : entries) {
-        const QDateTime moment = MomentOf(entry);
-        if (!moment.isValid()) {
-            continue;
-        }
+    const auto dated = DatedInTimeOrder(entries);
+    for (const auto &[moment, entryPointer] : dated) {
+        const zolte::JournalEntry &entry = *entryPointer;
         QLineSeries *&line = lines[entry.problemFile];
         if (line == nullptr) {
             line = new QLineSeries;
@@ -59,8 +77,6 @@ void ProgressChart::ShowJournal(const QString &title,
         }
         line->append(static_cast<qreal>(moment.toMSecsSinceEpoch()), entry.score);
         pointEntries_[line].push_back(entry);
-        first = first.isValid() ? std::min(first, moment) : moment;
-        last = last.isValid() ? std::max(last, moment) : moment;
     }
     if (order.empty()) {
         chart()->setTitle(title + QStringLiteral(" : aucune série dans le journal"));
@@ -69,10 +85,17 @@ void ProgressChart::ShowJournal(const QString &title,
     auto *timeAxis = new QDateTimeAxis;
     timeAxis->setFormat(QStringLiteral("dd/MM/yyyy"));
     timeAxis->setTitleText(QStringLiteral("Date"));
-    // A single day still gets a width.
-    timeAxis->setRange(first.addSecs(-3600), last.addSecs(3600));
+    // A margin of a twentieth of the span, an hour at least (a single series still gets a
+    // width), so that the first and the last points show whole.
+    const QDateTime first = dated.front().first;
+    const QDateTime last = dated.back().first;
+    const qint64 margin = std::max<qint64>(3600, first.secsTo(last) / 20);
+    timeAxis->setRange(first.addSecs(-margin), last.addSecs(margin));
     auto *scoreAxis = new QValueAxis;
-    scoreAxis->setRange(0, 100);
+    scoreAxis->setRange(0, kScoreAxisTop);
+    scoreAxis->setTickType(QValueAxis::TicksDynamic);
+    scoreAxis->setTickAnchor(0);
+    scoreAxis->setTickInterval(20);
     scoreAxis->setLabelFormat(QStringLiteral("%d"));
     scoreAxis->setTitleText(QStringLiteral("Score"));
     chart()->addAxis(timeAxis, Qt::AlignBottom);

@@ -1,5 +1,11 @@
 #include "PupilsModel.h"
 
+#include "PupilSummary.h"
+#include "QtText.h"
+
+#include <QBrush>
+#include <QColor>
+
 PupilsModel::PupilsModel(QObject *parent)
     : QAbstractTableModel(parent), shown_(std::make_shared<const ShownFolder>()) {}
 
@@ -18,10 +24,22 @@ int PupilsModel::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant PupilsModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || role != Qt::DisplayRole) {
+    if (!index.isValid()) {
         return {};
     }
-    return CellAt(index.row(), index.column());
+    const bool damaged = !CellAt(index.row(), kState).toString().isEmpty();
+    switch (role) {
+    case Qt::DisplayRole:
+        return CellAt(index.row(), index.column());
+    case Qt::ToolTipRole:
+        return damaged ? QVariant(FromUtf8(zolte::teaching::DamagedPupilAdvice())) : QVariant();
+    case Qt::BackgroundRole:
+        return damaged ? QVariant(QBrush(QColor(0xFF, 0xDD, 0xDD))) : QVariant();
+    case Qt::ForegroundRole:
+        return damaged ? QVariant(QBrush(Qt::black)) : QVariant();
+    default:
+        return {};
+    }
 }
 
 QVariant PupilsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -39,17 +57,25 @@ QVariant PupilsModel::headerData(int section, Qt::Orientation orientation, int r
         return QStringLiteral("Séries");
     case kLastSeries:
         return QStringLiteral("Dernière série");
+    case kState:
+        return QStringLiteral("État");
     default:
         return {};
     }
 }
 
 const QVariant &PupilsModel::CellAt(int row, int column) const {
-    static const QVariant kNone;
-    const TableCells &cells = shown_->pupilCells;
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cells.size() ||
-        static_cast<size_t>(column) >= cells[static_cast<size_t>(row)].size()) {
-        return kNone;
+    return CellIn(shown_->pupilCells, row, column);
+}
+
+const QVariant &PupilsModel::SortKeyAt(int row, int column) const {
+    if (column == kLastSeries && row >= 0 &&
+        static_cast<size_t>(row) < shown_->pupilKeys.dates.size()) {
+        return shown_->pupilKeys.dates[static_cast<size_t>(row)];
     }
-    return cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return CellAt(row, column);
+}
+
+bool PupilsModel::RowHolds(int row, const std::string &foldedFilter) const {
+    return ::RowHolds(shown_->pupilKeys, row, foldedFilter);
 }

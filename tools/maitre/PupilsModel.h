@@ -1,4 +1,5 @@
-// The pupils' table: one row a pupil of the folder (identifier, names, series, last series).
+// The pupils' table: one row a pupil of the folder (identifier, names, series, last series,
+// state); a damaged file's row stands out, with what to do in its tooltip.
 #ifndef ZOLTE_MAITRE_PUPILSMODEL_H
 #define ZOLTE_MAITRE_PUPILSMODEL_H
 
@@ -12,7 +13,7 @@ class PupilsModel : public QAbstractTableModel, public TableCellSource {
     Q_OBJECT
 
   public:
-    enum Column { kId, kName1, kName2, kSeries, kLastSeries, kColumnCount };
+    enum Column { kId, kName1, kName2, kSeries, kLastSeries, kState, kColumnCount };
 
     explicit PupilsModel(QObject *parent = nullptr);
 
@@ -23,6 +24,8 @@ class PupilsModel : public QAbstractTableModel, public TableCellSource {
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     const QVariant &CellAt(int row, int column) const override;
+    const QVariant &SortKeyAt(int row, int column) const override;
+    bool RowHolds(int row, const std::string &foldedFilter) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:

@@ -1,5 +1,6 @@
 #include "PupilsTab.h"
 
+#include "FileProblem.h"
 #include "FolderReader.h"
 #include "ImportPreviewModel.h"
 #include "ImportSummary.h"
@@ -49,6 +50,7 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     pupilsTable_->sortByColumn(PupilsModel::kId, Qt::AscendingOrder);
 
     auto *form = new QGroupBox(QStringLiteral("Nouvel élève"), this);
+    newPupilForm_ = form;
     idEdit_ = new QLineEdit(form);
     idEdit_->setObjectName(QStringLiteral("idEdit"));
     idEdit_->setAccessibleName(QStringLiteral("Identifiant du nouvel élève"));
@@ -102,14 +104,25 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     side->addWidget(messageLabel_);
     side->addStretch();
     auto *top = new QHBoxLayout;
-    top->addWidget(pupilsTable_, 3);
     top->addLayout(side, 2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top, 3);
-    layout->addWidget(importPanel_, 2);
+    damageLabel_ = new QLabel(this);
+    damageLabel_->setObjectName(QStringLiteral("damageLabel"));
+    damageLabel_->setWordWrap(true);
+    damageLabel_->hide();
+    auto *listSide = new QVBoxLayout;
+    listSide->addWidget(pupilsTable_, 1);
+    listSide->addWidget(damageLabel_);
+    top->insertLayout(0, listSide, 3);
+    layout_ = new QVBoxLayout(this);
+    layout_->addLayout(top, 3);
+    layout_->addWidget(importPanel_, 2);
 
     connect(createButton_, &QPushButton::clicked, this, &PupilsTab::CreatePupil);
-    for (QLineEdit *edit : {idEdit_, name1Edit_, name2Edit_}) {
+    // Return after the identifier goes on to the name, as a form is filled in; after a name it
+    // creates the pupil.
+    connect(idEdit_, &QLineEdit::returnPressed, name1Edit_,
+            [this] { name1Edit_->setFocus(Qt::TabFocusReason); });
+    for (QLineEdit *edit : {name1Edit_, name2Edit_}) {
         connect(edit, &QLineEdit::returnPressed, this, &PupilsTab::CreatePupil);
     }
     connect(importButton_, &QPushButton::clicked, this, &PupilsTab::ChooseImport);
@@ -123,6 +136,10 @@ void PupilsTab::ShowFolder() {
     if (!folder.Listed()) {
         messageLabel_->setText(AsSentence(zolte::teaching::UnlistedFolderText(dataFolder_)));
     }
+    const QStringList &damaged = reader_.Shown()->damagedPupilFiles;
+    damageLabel_->setText(damaged.join(QStringLiteral(", ")) + QStringLiteral(" : ") +
+                          FromUtf8(zolte::teaching::DamagedPupilAdvice()));
+    damageLabel_->setVisible(!damaged.isEmpty());
     pupilsModel_->SetFolder(reader_.Shown());
     FitColumnsOnce(*pupilsTable_, pupilsColumnsFitted_);
 }
@@ -159,7 +176,9 @@ void PupilsTab::PreviewImport(const QString &csvPath) {
     case zolte::FileReading::Read:
         break;
     case zolte::FileReading::CannotRead:
-        messageLabel_->setText(QStringLiteral("Impossible de lire ") + csvPath);
+        messageLabel_->setText(QStringLiteral("Impossible de lire ") + csvPath +
+                               QStringLiteral(" : ") +
+                               FromUtf8(zolte::teaching::CannotReadReason(SystemPath(csvPath))));
         return;
     case zolte::FileReading::TooLarge:
         messageLabel_->setText(csvPath + QStringLiteral(" est trop grand pour être la liste "
@@ -175,7 +194,8 @@ void PupilsTab::PreviewImport(const QString &csvPath) {
     importSummary_->setText(QFileInfo(csvPath).fileName() + QStringLiteral(" : ") +
                             FromUtf8(zolte::teaching::ImportPreviewText(counts)));
     confirmImportButton_->setEnabled(counts.created > 0);
-    importPanel_->show();
+    cancelImportButton_->setText(QStringLiteral("&Annuler l'importation"));
+    ShowImportPanel(true);
     confirmImportButton_->setFocus();
 }
 
@@ -188,6 +208,8 @@ void PupilsTab::ConfirmImport() {
     messageLabel_->setText(importSummary_->text());
     pendingImport_.clear();
     confirmImportButton_->setEnabled(false);
+    // Nothing is left to cancel: the button only closes the panel.
+    cancelImportButton_->setText(QStringLiteral("&Fermer"));
     reader_.Read();
 }
 
@@ -196,8 +218,21 @@ void PupilsTab::CancelImport() {
     EndImport();
 }
 
+void PupilsTab::ShowImportPanel(bool shown) {
+    importPanel_->setVisible(shown);
+    // While a list is previewed, its lines take the height that the new pupil's form leaves.
+    newPupilForm_->setVisible(!shown);
+    pupilsTable_->setMaximumHeight(
+        shown ? pupilsTable_->horizontalHeader()->sizeHint().height() +
+                    4 * pupilsTable_->verticalHeader()->defaultSectionSize() +
+                    2 * pupilsTable_->frameWidth()
+              : QWIDGETSIZE_MAX);
+    layout_->setStretch(0, shown ? 0 : 3);
+    layout_->setStretch(1, shown ? 1 : 2);
+}
+
 void PupilsTab::EndImport() {
-    importPanel_->hide();
+    ShowImportPanel(false);
     importModel_->SetLines({}, zolte::teaching::ImportStage::Preview);
     importButton_->setFocus();
 }

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class QVBoxLayout;
 class TeacherServices;
 
 class PupilsTab : public QWidget {
@@ -41,6 +42,8 @@ class PupilsTab : public QWidget {
   private:
     void ShowFolder();
     void EndImport();
+    // The import's panel shown or hidden, with the height that its lines need.
+    void ShowImportPanel(bool shown);
 
     FolderReader &reader_;
     std::string dataFolder_;
@@ -54,6 +57,9 @@ class PupilsTab : public QWidget {
     QLineEdit *name2Edit_;
     QPushButton *createButton_;
     QLabel *messageLabel_;
+    QWidget *newPupilForm_;
+    QLabel *damageLabel_; // the pupils whose file is damaged, and what to do
+    QVBoxLayout *layout_;
     QPushButton *importButton_;
     QWidget *importPanel_;
     QLabel *importSummary_;

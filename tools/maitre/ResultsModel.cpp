@@ -49,11 +49,18 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 const QVariant &ResultsModel::CellAt(int row, int column) const {
-    static const QVariant kNone;
-    const TableCells &cells = shown_->resultCells;
-    if (row < 0 || column < 0 || static_cast<size_t>(row) >= cells.size() ||
-        static_cast<size_t>(column) >= cells[static_cast<size_t>(row)].size()) {
-        return kNone;
+    return CellIn(shown_->resultCells, row, column);
+}
+
+const QVariant &ResultsModel::SortKeyAt(int row, int column) const {
+    if (column >= 0 && static_cast<size_t>(column) < std::size(zolte::teaching::kResultColumns) &&
+        ColumnAt(column) == zolte::teaching::ResultColumn::LastDate && row >= 0 &&
+        static_cast<size_t>(row) < shown_->resultKeys.dates.size()) {
+        return shown_->resultKeys.dates[static_cast<size_t>(row)];
     }
-    return cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return CellAt(row, column);
+}
+
+bool ResultsModel::RowHolds(int row, const std::string &foldedFilter) const {
+    return ::RowHolds(shown_->resultKeys, row, foldedFilter);
 }

@@ -22,6 +22,8 @@ class ResultsModel : public QAbstractTableModel, public TableCellSource {
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     const QVariant &CellAt(int row, int column) const override;
+    const QVariant &SortKeyAt(int row, int column) const override;
+    bool RowHolds(int row, const std::string &foldedFilter) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:

@@ -1,5 +1,7 @@
 #include "ResultsTab.h"
 
+#include "ExportFileName.h"
+#include "FileProblem.h"
 #include "FolderReader.h"
 #include "ProgressChart.h"
 #include "QtText.h"
@@ -10,6 +12,8 @@
 #include "TeacherServices.h"
 #include "TerminalText.h"
 
+#include <QDate>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -19,6 +23,7 @@
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -50,6 +55,10 @@ ResultsTab::ResultsTab(FolderReader &reader, TeacherServices &services, QWidget 
     resultsTable_->verticalHeader()->hide();
     resultsTable_->horizontalHeader()->setStretchLastSection(true);
 
+    noMatchLabel_ = new QLabel(QStringLiteral("Aucun résultat"), this);
+    noMatchLabel_->setObjectName(QStringLiteral("noMatchLabel"));
+    noMatchLabel_->hide();
+
     problemsLabel_ = new QLabel(this);
     problemsLabel_->setObjectName(QStringLiteral("problemsLabel"));
     problemsLabel_->setWordWrap(true);
@@ -62,6 +71,7 @@ ResultsTab::ResultsTab(FolderReader &reader, TeacherServices &services, QWidget 
     splitter_->addWidget(resultsTable_);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addWidget(noMatchLabel_);
     layout->addWidget(splitter_, 1);
     layout->addWidget(problemsLabel_);
 
@@ -99,6 +109,10 @@ ResultsTab::~ResultsTab() {
 
 void ResultsTab::ShowFolder() {
     model_->SetFolder(reader_.Shown());
+    // One program is the usual case: its column would only repeat its name.
+    resultsTable_->setColumnHidden(static_cast<int>(zolte::teaching::ResultColumn::Program),
+                                   !reader_.Shown()->severalPrograms);
+    ShowWhetherAnyMatches();
     folderProblems_ = reader_.Shown()->problems;
     ShowProblems();
     FitColumnsOnce(*resultsTable_, columnsFitted_);
@@ -113,11 +127,17 @@ void ResultsTab::ShowProblems() {
 }
 
 void ResultsTab::SetFilter(const QString &text) {
-    proxy_->setFilterFixedString(text);
+    proxy_->SetFilterText(text);
+    ShowWhetherAnyMatches();
+}
+
+void ResultsTab::ShowWhetherAnyMatches() {
+    noMatchLabel_->setVisible(model_->rowCount() > 0 && proxy_->rowCount() == 0);
 }
 
 bool ResultsTab::ExportTo(const QString &path) {
-    std::string text = zolte::teaching::ResultsCsvTitleLine() + '\n';
+    // A byte order mark, so that a spreadsheet opened on the file reads its accents as UTF-8.
+    std::string text = "\xEF\xBB\xBF" + zolte::teaching::ResultsCsvTitleLine() + '\n';
     for (int shown = 0; shown < proxy_->rowCount(); ++shown) {
         const int source = proxy_->mapToSource(proxy_->index(shown, 0)).row();
         text += zolte::teaching::ResultsCsvLine(model_->Row(source)) + '\n';
@@ -127,15 +147,30 @@ bool ResultsTab::ExportTo(const QString &path) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        services_.ShowError(this, QStringLiteral("Impossible d'écrire ") + path);
+        services_.ShowError(this,
+                            QStringLiteral("Impossible d'écrire ") +
+                                QDir::toNativeSeparators(path) + QStringLiteral(" : ") +
+                                FromUtf8(zolte::teaching::CannotWriteReason(SystemPath(path))));
         return false;
     }
     return true;
 }
 
+QString ResultsTab::SuggestedExportPath() const {
+    return FromSystemPath(zolte::teaching::SuggestedExportPath(
+        reader_.Path(),
+        SystemPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+        ToUtf8(QDate::currentDate().toString(Qt::ISODate))));
+}
+
 void ResultsTab::ChooseAndExport() {
-    if (const std::optional<QString> path = services_.ChooseExportFile(this)) {
-        ExportTo(*path);
+    const std::optional<QString> path = services_.ChooseExportFile(this, SuggestedExportPath());
+    if (path && ExportTo(*path)) {
+        const int rows = proxy_->rowCount();
+        services_.ShowInformation(
+            this, (rows == 1 ? QStringLiteral("1 ligne de résultats exportée dans ")
+                             : QStringLiteral("%1 lignes de résultats exportées dans ").arg(rows)) +
+                      QDir::toNativeSeparators(*path));
     }
 }
 

@@ -19,7 +19,7 @@ class ProgressChart;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
+class TableSortProxy;
 class QSplitter;
 class QTableView;
 class ResultsModel;
@@ -32,10 +32,11 @@ class ResultsTab : public QWidget {
     ResultsTab(FolderReader &reader, TeacherServices &services, QWidget *parent = nullptr);
     ~ResultsTab() override;
 
-    // Shows the rows whose text holds the filter.
+    // Shows the rows whose text holds the filter, case and accents aside.
     void SetFilter(const QString &text);
     // Writes the rows shown, in their order, as CSV; false on a failure, which is shown.
     bool ExportTo(const QString &path);
+    // Asks where, offering a file beside the data folder, writes, and says where it wrote.
     void ChooseAndExport();
     // Shows the chart of a pupil, once the journal is read.
     void ShowPupil(const std::string &id);
@@ -54,6 +55,9 @@ class ResultsTab : public QWidget {
     // the window shows first.
     ProgressChart &Chart();
     void ShowFolder();
+    // "Aucun résultat" when the filter leaves no row.
+    void ShowWhetherAnyMatches();
+    QString SuggestedExportPath() const;
     void ShowSelectedPupil();
     void ReadJournalOf(const std::string &id);
     void ShowJournal();
@@ -63,11 +67,12 @@ class ResultsTab : public QWidget {
     FolderReader &reader_;
     TeacherServices &services_;
     ResultsModel *model_;
-    QSortFilterProxyModel *proxy_;
+    TableSortProxy *proxy_;
     QLineEdit *filterEdit_;
     QPushButton *exportButton_;
     QTableView *resultsTable_;
     bool columnsFitted_ = false;
+    QLabel *noMatchLabel_;
     QLabel *problemsLabel_;
     QSplitter *splitter_;
     ProgressChart *chart_ = nullptr;

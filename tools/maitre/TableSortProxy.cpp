@@ -1,5 +1,7 @@
 #include "TableSortProxy.h"
 
+#include "QtText.h"
+#include "SearchText.h"
 #include "ShownFolder.h"
 
 namespace {
@@ -10,10 +12,7 @@ bool IsEmpty(const QVariant &value) {
 
 } // namespace
 
-TableSortProxy::TableSortProxy(QObject *parent) : QSortFilterProxyModel(parent) {
-    setFilterKeyColumn(-1);
-    setFilterCaseSensitivity(Qt::CaseInsensitive);
-}
+TableSortProxy::TableSortProxy(QObject *parent) : QSortFilterProxyModel(parent) {}
 
 void TableSortProxy::setSourceModel(QAbstractItemModel *model) {
     cells_ = dynamic_cast<const TableCellSource *>(model);
@@ -24,8 +23,30 @@ bool TableSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right)
     if (cells_ == nullptr || sortRole() != Qt::DisplayRole) {
         return Compare(left.data(sortRole()), right.data(sortRole()), left, right);
     }
-    return Compare(cells_->CellAt(left.row(), left.column()),
-                   cells_->CellAt(right.row(), right.column()), left, right);
+    return Compare(cells_->SortKeyAt(left.row(), left.column()),
+                   cells_->SortKeyAt(right.row(), right.column()), left, right);
+}
+
+void TableSortProxy::SetFilterText(const QString &text) {
+    filter_ = zolte::teaching::SearchFolded(ToUtf8(text));
+    invalidateFilter();
+}
+
+bool TableSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
+    if (filter_.empty()) {
+        return true;
+    }
+    if (cells_ != nullptr) {
+        return cells_->RowHolds(sourceRow, filter_);
+    }
+    const QAbstractItemModel *model = sourceModel();
+    for (int column = 0; column < model->columnCount(sourceParent); ++column) {
+        const QString shown = model->index(sourceRow, column, sourceParent).data().toString();
+        if (zolte::teaching::SearchFolded(ToUtf8(shown)).find(filter_) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TableSortProxy::Compare(const QVariant &leftValue, const QVariant &rightValue,

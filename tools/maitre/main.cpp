@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char *kUsageText =
     "Utilisation : zolte-maitre\n"
-    "              zolte-maitre --help\n"
+    "              zolte-maitre --help | --version\n"
     "\n"
     "L'espace de l'enseignant pour ZOLTE : les élèves et leurs fichiers, leurs résultats, et\n"
     "les fichiers de problèmes, ouverts, vérifiés et enregistrés comme ZOLTE les lit. Le\n"
@@ -30,6 +30,7 @@ constexpr const char *kUsageText =
     "\n"
     "Options :\n"
     "  --help, -h   affiche cette aide\n"
+    "  --version    affiche la version\n"
     "\n"
     "État de sortie : 0 à la fermeture de la fenêtre, 1 quand le dossier des élèves est\n"
     "introuvable.\n";
@@ -39,9 +40,15 @@ constexpr const char *kUsageText =
 int main(int argc, char *argv[]) {
     // Before any window system is reached, so that it works on a bare terminal too.
     const std::vector<std::string> parameters(argv + std::min(argc, 1), argv + argc);
-    if (zolte::TerminalRequestOf(parameters) == zolte::TerminalRequest::Usage) {
+    switch (zolte::TerminalRequestOf(parameters)) {
+    case zolte::TerminalRequest::Usage:
         std::fputs(kUsageText, stdout);
         return 0;
+    case zolte::TerminalRequest::Version:
+        std::fputs(zolte::ProgramVersionText("zolte-maitre", ZOLTE_VERSION).c_str(), stdout);
+        return 0;
+    case zolte::TerminalRequest::None:
+        break;
     }
     ReportingApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zolte-maitre"));

@@ -29,6 +29,8 @@ CommandLine ParseCommandLine(const std::vector<std::string> &arguments) {
             optionsEnded = true;
         } else if (word == "--help" || word == "-h") {
             line.help = true;
+        } else if (word == "--version") {
+            line.version = true;
         } else if (word == kFolderOption && i + 1 < arguments.size()) {
             line.folder = arguments[++i];
         } else if (word == kFolderOption) {

@@ -10,6 +10,7 @@ struct CommandLine {
     std::vector<std::string> words;    // the command, its sub-command, then the operands
     std::vector<std::string> switches; // "--csv", "--apercu", in the order given
     bool help = false;
+    bool version = false;              // --version
     std::optional<std::string> folder; // --dossier
     std::optional<std::string> draws;  // --tirages
     std::string error;                 // why the line was refused, in French; empty if not

@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "DataFolder.h"
+#include "FileProblem.h"
 #include "HelpTexts.h"
 #include "ImportSummary.h"
 #include "PupilFolder.h"
@@ -47,7 +48,9 @@ int RunImportPupils(const CommandLine &line, ToolContext &context) {
     case zolte::FileReading::Read:
         break;
     case zolte::FileReading::CannotRead:
-        return Failure("impossible de lire " + csvName, context);
+        return Failure("impossible de lire " + csvName + " : " +
+                           zolte::teaching::CannotReadReason(csvName),
+                       context);
     case zolte::FileReading::TooLarge:
         return Failure(csvName + " dépasse " + std::to_string(kMaxPupilImportSize) +
                            " octets : ce n'est pas la liste d'une classe",

@@ -3,6 +3,7 @@
 #include "HelpTexts.h"
 #include "PupilFolder.h"
 #include "PupilId.h"
+#include "PupilSummary.h"
 #include "ScoreFile.h"
 #include "ScoreFileContents.h"
 #include "ScoreFileDamage.h"
@@ -74,11 +75,8 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
         return kExitSuccess;
     }
     const zolte::ScoreFiles scoreFiles(folder->path, zolte::RunningProgramName());
-    TextTable table({{"Identifiant"},
-                     {"Nom 1"},
-                     {"Nom 2"},
-                     {"Résultats", TextTable::Align::Right},
-                     {"Remarque"}});
+    TextTable table(
+        {{"Identifiant"}, {"Nom 1"}, {"Nom 2"}, {"Séries", TextTable::Align::Right}, {"Remarque"}});
     bool allRead = true;
     for (const std::string &id : *ids) {
         const std::string shownId = EscapedUtf8(id);
@@ -100,7 +98,7 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
         }
         table.AddRow({shownId, EscapedWindows1252(contents.header.name1),
                       EscapedWindows1252(contents.header.name2),
-                      std::to_string(contents.records.size()), Joined(remarks)});
+                      std::to_string(zolte::teaching::SeriesPlayed(contents)), Joined(remarks)});
     }
     table.Print(context.out);
     return allRead ? kExitSuccess : kExitFailure;

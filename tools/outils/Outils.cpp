@@ -1,11 +1,20 @@
 #include "Commands.h"
 #include "HelpTexts.h"
+#include "TerminalRequest.h"
 #include "Usage.h"
 
 int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
     const CommandLine line = ParseCommandLine(arguments);
     if (!line.error.empty()) {
         return UsageError(line.error, "", context);
+    }
+    if (line.version) {
+        // Alone, as the player and the window answer it.
+        if (!line.words.empty() || line.help) {
+            return UsageError("--version ne se combine pas avec une commande", "", context);
+        }
+        context.out << zolte::ProgramVersionText("zolte-outils", ZOLTE_VERSION);
+        return kExitSuccess;
     }
     if (line.words.empty()) {
         if (line.help) {

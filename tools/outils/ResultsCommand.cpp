@@ -79,7 +79,8 @@ void PrintTable(const std::vector<PupilResults> &pupils, std::ostream &out) {
                 table.AddRow({row.id, name, "aucun résultat"});
                 continue;
             }
-            table.AddRow({row.id, name, row.exerciseFile, row.program, std::to_string(*row.series),
+            table.AddRow({row.id, name, CsvText(row, zolte::teaching::ResultColumn::ExerciseFile),
+                          row.program, std::to_string(*row.series),
                           std::to_string(*row.bestScore)});
         }
     }
@@ -123,7 +124,8 @@ bool ForEachSeries(const std::vector<PupilResults> &pupils, const std::string &f
         const bool read = zolte::ScanJournal(
             folder, pupil.id,
             [&](zolte::JournalEntry &&entry) { onCells(HistoryCells(pupil, entry)); }, scan);
-        if (const std::string problem = zolte::teaching::JournalScanProblem(pupil.id, read, scan);
+        if (const std::string problem =
+                zolte::teaching::JournalScanProblem(folder, pupil.id, read, scan);
             !problem.empty()) {
             allRead = false;
             if (reportProblems) {

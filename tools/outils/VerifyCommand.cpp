@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "CountText.h"
 #include "ExerciseDraw.h"
+#include "FileProblem.h"
 #include "FindingText.h"
 #include "HelpTexts.h"
 #include "KeptExercises.h"
@@ -162,7 +163,12 @@ int RunVerify(const CommandLine &line, ToolContext &context) {
     for (size_t i = 1; i < line.words.size(); ++i) {
         const std::string &fileName = line.words[i];
         const zolte::ProblemFileReport report = zolte::ReportProblemFile(fileName);
-        const std::vector<Finding> findings = CheckProblemFile(report);
+        std::vector<Finding> findings = CheckProblemFile(report);
+        for (Finding &finding : findings) {
+            if (finding.kind == FindingKind::CannotOpen) {
+                finding.text = zolte::teaching::CannotReadReason(fileName);
+            }
+        }
         PrintFindings(fileName, findings, context.out);
         const bool refused = PlayerRefuses(report, findings);
         if (line.Has("--apercu") && !refused) {

@@ -21,37 +21,36 @@ int ListOf(std::string_view name) {
     return name.front() - 'A';
 }
 
-// The first 20 characters of name, folded, in entry's name field.
-void StoreFoldedName(std::string_view name, SymbolEntry &entry) {
+// The first 20 characters of name, folded, into folded (room for kNameLimit bytes).
+std::string_view FoldName(std::string_view name, char *folded) {
     const std::string_view kept = FirstChars(name);
-    entry.nameLength = static_cast<uint8_t>(kept.size());
-    std::transform(kept.begin(), kept.end(), entry.name,
+    std::transform(kept.begin(), kept.end(), folded,
                    [](char c) { return static_cast<char>(FoldChar(static_cast<uint8_t>(c))); });
-}
-
-// A loop rather than a call of memcmp: names are short.
-bool HasName(const SymbolEntry &entry, std::string_view name) {
-    if (entry.nameLength != name.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (entry.name[i] != name[i]) {
-            return false;
-        }
-    }
-    return true;
+    return {folded, kept.size()};
 }
 
 } // namespace
 
-SymbolTable::~SymbolTable() {
-    for (SymbolEntry *head : heads_) {
-        while (head != nullptr) {
-            SymbolEntry *next = head->next;
-            delete head;
-            head = next;
+SymbolEntry *SymbolTable::NewEntry() {
+    constexpr size_t kFirstBlock = 32; // the standard names and a few variables
+    constexpr size_t kLargestBlock = 1024;
+    if (newestBlock_ == nullptr || newestBlock_->used == newestBlock_->capacity) {
+        const size_t capacity = newestBlock_ == nullptr
+                                    ? kFirstBlock
+                                    : std::min(2 * newestBlock_->capacity, kLargestBlock);
+        std::unique_ptr<EntryBlock> block(new (std::nothrow) EntryBlock);
+        if (block == nullptr) {
+            return nullptr;
         }
+        block->entries.reset(new (std::nothrow) SymbolEntry[capacity]);
+        if (block->entries == nullptr) {
+            return nullptr;
+        }
+        block->capacity = capacity;
+        block->older = std::move(newestBlock_);
+        newestBlock_ = std::move(block);
     }
+    return &newestBlock_->entries[newestBlock_->used++];
 }
 
 bool SymbolTable::AddSymbol(std::string_view name, SymbolKind kind, SymbolPayload payload) {
@@ -60,24 +59,40 @@ bool SymbolTable::AddSymbol(std::string_view name, SymbolKind kind, SymbolPayloa
 
 SymbolEntry *SymbolTable::AppendSymbol(std::string_view name, SymbolKind kind,
                                        SymbolPayload payload) {
-    SymbolEntry folded{};
-    StoreFoldedName(name, folded);
-    if (!StartsWithLetter(folded.Name())) {
+    char buffer[SymbolEntry::kNameLimit];
+    const std::string_view folded = FoldName(name, buffer);
+    if (!StartsWithLetter(folded)) {
         return nullptr;
     }
-    SymbolEntry *entry = new (std::nothrow) SymbolEntry(folded);
+    return AppendFolded(folded, NameIndex::Hash(folded), kind, payload);
+}
+
+SymbolEntry *SymbolTable::AppendFolded(std::string_view folded, uint32_t hash, SymbolKind kind,
+                                       SymbolPayload payload) {
+    if (!index_.ReserveOneMore()) {
+        return nullptr;
+    }
+    SymbolEntry *entry = NewEntry();
     if (entry == nullptr) {
         return nullptr;
     }
+    entry->nameLength = static_cast<uint8_t>(folded.size());
+    std::copy(folded.begin(), folded.end(), entry->name);
     entry->next = nullptr;
     entry->kind = kind;
     entry->payload = payload;
     entry->number = kind == SymbolKind::Variable ? Real6ToDouble(payload.value) : 0.0;
-    SymbolEntry **link = &heads_[ListOf(entry->Name())];
-    while (*link != nullptr) {
-        link = &(*link)->next;
+    const int list = ListOf(folded);
+    if (tails_[list] == nullptr) {
+        heads_[list] = entry;
+    } else {
+        tails_[list]->next = entry;
     }
-    *link = entry;
+    tails_[list] = entry;
+    // A later entry of a name already there is never found.
+    if (index_.Find(folded, hash) == nullptr) {
+        index_.Insert(entry, hash);
+    }
     return entry;
 }
 
@@ -94,25 +109,24 @@ bool SymbolTable::AddFunction(std::string_view name, RealFunction function) {
 }
 
 void SymbolTable::SetVariableByLookup(std::string_view name, const Real6 &value) {
-    const std::string_view kept = FirstChars(name);
-    SymbolEntry *entry = nullptr;
-    if (!kept.empty()) {
-        const uint8_t first = FoldChar(static_cast<uint8_t>(kept.front()));
-        if (first >= 'A' && first <= 'Z') {
-            entry = heads_[first - 'A'];
-        }
+    char buffer[SymbolEntry::kNameLimit];
+    const std::string_view folded = FoldName(name, buffer);
+    if (!StartsWithLetter(folded)) {
+        return;
     }
-    while (entry != nullptr && !entry->HasFoldedName(kept)) {
-        entry = entry->next;
-    }
+    const uint32_t hash = NameIndex::Hash(folded);
+    SymbolEntry *entry = index_.Find(folded, hash);
     if (entry == nullptr) {
         SymbolPayload payload;
         payload.value = value;
-        lastSet_ = AppendSymbol(kept, SymbolKind::Variable, payload);
-        return;
+        entry = AppendFolded(folded, hash, SymbolKind::Variable, payload);
+    } else {
+        entry->HoldVariable(value);
     }
-    entry->HoldVariable(value);
     lastSet_ = entry;
+    const uint64_t key = entry == nullptr ? 0 : ShortNameKey(name);
+    lastSetKey_ = key == 0 ? kNoKey : key;
+    lastSetMask_ = key == 0 ? 0 : ~uint64_t{0} >> (8 * (kShortNameLimit - name.size()));
 }
 
 SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {
@@ -120,12 +134,7 @@ SymbolEntry *SymbolTable::FindSymbol(std::string_view name) const {
     if (!StartsWithLetter(kept)) {
         return nullptr;
     }
-    for (SymbolEntry *entry = heads_[ListOf(kept)]; entry != nullptr; entry = entry->next) {
-        if (HasName(*entry, kept)) {
-            return entry;
-        }
-    }
-    return nullptr;
+    return index_.Find(kept, NameIndex::Hash(kept));
 }
 
 } // namespace formix

@@ -126,6 +126,13 @@ void DEFVAR(FormulaHandle handle, const CountedString *name, Real6 value) {
     if (formula == nullptr || name == nullptr) {
         return;
     }
+    // The name set last, given again, needs neither folding nor lookup: its key is read from
+    // the first eight bytes of the counted text, which every CountedString holds.
+    uint64_t head;
+    std::memcpy(&head, name, sizeof head);
+    if (formula->symbols->SetLastVariableOfHead(head, value)) {
+        return;
+    }
     // Only the first 20 characters of a name count; the table folds them into its own copy.
     const size_t length = std::min<size_t>(name->length, kVariableNameLimit);
     formula->symbols->SetVariable(std::string_view(name->text, length), value);

@@ -16,8 +16,12 @@ struct DecimalDigits {
     int exponent;                       // 1 <= magnitude / 10^exponent < 10
 };
 
-// The first 12 significant digits of the magnitude of a non-zero value, truncated.
+// The first 12 significant digits of the magnitude of a non-zero value, truncated. Computed
+// in machine integers where they hold the value's digits exactly, else as ExactLeadingDigits.
 DecimalDigits LeadingDigits(Real6 value);
+
+// The same in unbounded decimal integers, for any value: the reference of the integer path.
+DecimalDigits ExactLeadingDigits(Real6 value);
 
 // Keeps the first `kept` digits (0 to 11): the next digit rounds them half away from zero, a
 // carry out of the first digit gives 1 and zeros one power higher, and the digits after the

@@ -32,9 +32,20 @@ uint8_t DigitAtPower(const DecimalDigits &value, int power) {
     return place >= 0 && place < DecimalDigits::kCount ? value.digits[place] : 0;
 }
 
+// The magnitude of a non-zero value as an integer that orders magnitudes as they are: the
+// exponent byte above the 39 bits of the fraction.
+uint64_t MagnitudeKey(Real6 value) {
+    uint64_t key = value.bytes[5] & 0x7F;
+    for (int i = 4; i >= 0; --i) {
+        key = key << 8 | value.bytes[i];
+    }
+    // Bytes 1 to 5 are the fraction, least significant first; byte 0 goes on top.
+    return (key >> 8) | uint64_t{value.bytes[0]} << 39;
+}
+
 bool IsInOrdinaryRange(Real6 value) {
-    long double magnitude = std::fabs(FromReal6(value));
-    return magnitude > FromReal6(kLowerBound) && magnitude < FromReal6(kUpperBound);
+    const uint64_t magnitude = MagnitudeKey(value);
+    return magnitude > MagnitudeKey(kLowerBound) && magnitude < MagnitudeKey(kUpperBound);
 }
 
 // The value rounded to `decimals` places, halves away from zero: "-" for a negative value

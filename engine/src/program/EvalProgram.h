@@ -102,10 +102,10 @@ class EvalProgram {
     enum class ErrorTests : bool { None, AfterEachStep };
 
     // Runs the steps from step on, with the stack at top. Without steps, the run without error
-    // tests only makes its code known to UntestedCode.
+    // tests only makes its code known to CodeWithoutErrorTests.
     template <ErrorTests tests> static double RunSteps(const Step *step, double *top);
     // Where the run without error tests finds the code of each operation, by its number.
-    static const void *const *UntestedCode();
+    static const void *const *CodeWithoutErrorTests();
 
     // Ends with an End step.
     const Step *steps_ = nullptr;

@@ -20,16 +20,22 @@ double Operated(RealOperation operation, double a, double b) {
     return Real6ToDouble(operation(DoubleToReal6(a), DoubleToReal6(b)));
 }
 
+// Out of line: the loop's registers would otherwise be saved and restored by every run of every
+// program, whether it has a power step or not.
+[[gnu::noinline]] double PowerStep(double x, int32_t n) {
+    return RepeatedPower(x, n);
+}
+
 // The code of each operation in the run without error tests, in the order of Operation.
-const void *const *untestedCode = nullptr;
+const void *const *codeWithoutErrorTests = nullptr;
 
 } // namespace
 
-const void *const *EvalProgram::UntestedCode() {
-    if (untestedCode == nullptr) {
+const void *const *EvalProgram::CodeWithoutErrorTests() {
+    if (codeWithoutErrorTests == nullptr) {
         RunSteps<ErrorTests::None>(nullptr, nullptr);
     }
-    return untestedCode;
+    return codeWithoutErrorTests;
 }
 
 // Each step jumps straight to the next one's code, so that every step has its own jump for
@@ -50,7 +56,7 @@ double EvalProgram::RunSteps(const Step *step, double *top) {
     static_assert(std::size(kCode) == kOperationCount);
     if constexpr (!testing) {
         if (step == nullptr) [[unlikely]] {
-            untestedCode = kCode;
+            codeWithoutErrorTests = kCode;
             return 0.0;
         }
     }
@@ -168,7 +174,7 @@ Square:
     acc = MulReal6(acc, acc);
     FORMIX_COMPUTED;
 RepeatedPower:
-    acc = RepeatedPower(acc, step->exponent);
+    acc = PowerStep(acc, step->exponent);
     FORMIX_COMPUTED;
 DoubleBody:
     acc = step->body(acc);

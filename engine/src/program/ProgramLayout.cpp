@@ -285,7 +285,7 @@ EvalProgram EvalProgram::Lay(const Node &tree, Arena &arena, int nodeCount) noex
     Layout layout(steps);
     layout.Write(tree);
     const Step *end = layout.WriteEnd();
-    const void *const *code = UntestedCode();
+    const void *const *code = CodeWithoutErrorTests();
     for (Step *step = steps; step != end; ++step) {
         step->code = code[static_cast<uint8_t>(step->operation)];
     }
