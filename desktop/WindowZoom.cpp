@@ -505,6 +505,12 @@ void WindowZoom::ScaleWindow(int percent) {
             *windowBaseSize_ =
                 QSize(Unscaled(window_->width(), percent_), Unscaled(window_->height(), percent_));
         }
+        // The layout gave the window the minimum of the last step's fonts, which would keep it
+        // from shrinking back: laid out again, the window takes its controls' minimum of now.
+        if (QLayout *layout = window_->layout()) {
+            ForgetSizes(window_);
+            layout->activate();
+        }
         QSize size = Scaled(*windowBaseSize_, percent).expandedTo(SmallestWindowSize());
         if (room.isValid()) {
             size = size.boundedTo(room);
