@@ -5,6 +5,7 @@
 
 #include "AboutBox.h"
 #include "HelpWindow.h"
+#include "MessageBoxes.h"
 #include "ProblemFileDialog.h"
 #include "ProgramFonts.h"
 #include "SimulatedScreen.h"
@@ -462,6 +463,49 @@ TEST_P(OpenDialogZoomTest, FitsTheScreenWithEveryTextWhole) {
 INSTANTIATE_TEST_SUITE_P(Screens, OpenDialogZoomTest,
                          testing::Values(DialogCase{"Laptop100", kLaptopScreen, 100},
                                          DialogCase{"Laptop200", kLaptopScreen, 200},
+                                         DialogCase{"FullHd300", kFullHdScreen, 300}),
+                         [](const testing::TestParamInfo<DialogCase> &paramInfo) {
+                             return paramInfo.param.name;
+                         });
+
+class MessageBoxZoomTest : public WindowTest, public testing::WithParamInterface<DialogCase> {};
+
+// The icon at the zoom's size, and a line that fits the screen on one line.
+TEST_P(MessageBoxZoomTest, IconAndOneLineFollowTheZoom) {
+    const DialogCase &row = GetParam();
+    if (!OnSimulatedScreen(row.screen)) {
+        return;
+    }
+    WriteFile(QStringLiteral("config/zolte/zolte.conf"),
+              "[General]\nzoom=" + std::to_string(row.percent) + "\n");
+    MainWindow &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(WindowZoom::Of(&form)->Percent(), row.percent);
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(&form, QMessageBox::Information, QStringLiteral("Information"),
+                       QStringLiteral("Ce n'est pas la réponse attendue !"));
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    const auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    const QMessageBox plain(QMessageBox::Information, QStringLiteral("Information"), box->text());
+    const auto *plainIcon = plain.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(plainIcon, nullptr);
+    EXPECT_EQ(
+        icon->pixmap().deviceIndependentSize().toSize(),
+        WindowZoom::Scaled(plainIcon->pixmap().deviceIndependentSize().toSize(), row.percent));
+    const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->width(), QFontMetrics(text->font()).horizontalAdvance(box->text()));
+    EXPECT_LT(text->height(), 2 * QFontMetrics(text->font()).lineSpacing());
+    ExpectOnTheScreen(*box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MessageBoxZoomTest,
+                         testing::Values(DialogCase{"Laptop200", kLaptopScreen, 200},
                                          DialogCase{"FullHd300", kFullHdScreen, 300}),
                          [](const testing::TestParamInfo<DialogCase> &paramInfo) {
                              return paramInfo.param.name;
