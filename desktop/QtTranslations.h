@@ -5,8 +5,9 @@
 
 class QCoreApplication;
 
-// Loads qtbase_fr.qm from Qt's translations folder into the application. False when the file
-// is not there (the package of Qt's translations is missing): Qt's texts then stay English.
+// Loads qtbase_fr.qm from Qt's translations folder into the application, with the French names
+// of the file types that the file lacks. False when the file is not there (the package of Qt's
+// translations is missing): Qt's other texts then stay English.
 bool InstallQtFrenchTranslations(QCoreApplication &application);
 
 #endif

@@ -505,8 +505,8 @@ void WindowZoom::ScaleWindow(int percent) {
             *windowBaseSize_ =
                 QSize(Unscaled(window_->width(), percent_), Unscaled(window_->height(), percent_));
         }
-        // The layout gives the window its minimum only when it lays it out: done now, so that
-        // the minimum of the step before, perhaps larger, does not hold the window at this one.
+        // The layout gave the window the minimum of the last step's fonts, which would keep it
+        // from shrinking back: laid out again, the window takes its controls' minimum of now.
         if (QLayout *layout = window_->layout()) {
             ForgetSizes(window_);
             layout->activate();

@@ -60,6 +60,14 @@ const char *UnavailableVoiceHint(VoiceAbsence absence) {
 }
 const char *const kSearchingVoiceHint = "Lire l'énoncé : la voix se prépare...";
 
+// What a pupil whose score file cannot be read at start is told: the series goes on, unrecorded.
+const QString kDamagedPupilFile =
+    QStringLiteral("Ta fiche est abîmée : ton score ne sera pas noté. Préviens ton enseignant, "
+                   "qui peut refaire ta fiche.");
+const QString kUnreadPupilFile =
+    QStringLiteral("Ta fiche ne peut pas être lue : ton score ne sera pas noté. Préviens ton "
+                   "enseignant.");
+
 // A message's carriage returns, as the box shows them: line breaks.
 QString WithLineBreaks(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -399,8 +407,10 @@ void MainWindow::IdentifyPupil(const std::string &pupilId) {
     zolte::PupilHeader header;
     const zolte::IoResult read = scoreFiles_->ReadPupilHeader(pupilId, header);
     if (!read.ok) {
-        // The pupil stays unknown and the start goes on, so that the window has its exercises.
-        services_.ReportError(this, FromWindows1252(read.message));
+        // The pupil stays unknown and the start goes on, so that the window has its exercises;
+        // the pupil learns, in the same box, that this series will not be recorded.
+        services_.ReportError(this, FromWindows1252(read.message) + QLatin1Char('\n') +
+                                        (read.damagedFile ? kDamagedPupilFile : kUnreadPupilFile));
         return;
     }
     series_.IdentifyPupil(*scoreFiles_, pupilId);

@@ -11,7 +11,8 @@
 // An open dialog titled "Exercices ZOLTE" that lists the folders and the problem files
 // ("Problèmes (*.DAT)", upper or lower case) of startFolder (the current folder when empty),
 // adds ".dat" to a name typed without extension, and only accepts a file that exists. Its texts
-// follow the zoom of parent.
+// follow the zoom of parent, it fits the screen with its frame, and its columns and side panel
+// are as wide as their texts.
 std::unique_ptr<QFileDialog> MakeProblemFileDialog(QWidget *parent,
                                                    const QString &startFolder = QString());
 

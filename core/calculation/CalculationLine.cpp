@@ -162,8 +162,9 @@ bool CalculationLine::EvaluateInOrder(const std::vector<std::u32string> &sides,
 }
 
 // The sides as the library reads them; when that fails, in the school notation of the whole
-// line, which counts only when it computes: no line that the library reads changes. When both
-// fail, the first failure's side, message and values stay.
+// line: no line that the library reads changes. When both fail, the line was written in the
+// school notation if that reading differs, and its failure (side, message and values) is the
+// one to tell: "100:0" is a division by zero, not an unknown word.
 CalculationLine::Reading CalculationLine::Read(const std::vector<std::u32string> &sides,
                                                std::vector<Real6> &values) {
     Reading reading;
@@ -171,8 +172,6 @@ CalculationLine::Reading CalculationLine::Read(const std::vector<std::u32string>
         reading.computed = true;
         return reading;
     }
-    const CountedString message = errorText_;
-    const std::vector<Real6> libraryValues = values;
     std::u32string whole;
     for (const std::u32string &side : sides) {
         whole += (whole.empty() ? U"" : U"=") + side;
@@ -182,14 +181,11 @@ CalculationLine::Reading CalculationLine::Read(const std::vector<std::u32string>
     for (const std::u32string &side : sides) {
         school.push_back(InLibraryNotation(side, decimalComma));
     }
-    std::size_t schoolFailedSide = 0;
-    if (school != sides && EvaluateInOrder(school, values, schoolFailedSide)) {
-        reading.computed = true;
-        reading.schoolNotation = true;
+    if (school == sides) {
         return reading;
     }
-    errorText_ = message;
-    values = libraryValues;
+    reading.schoolNotation = true;
+    reading.computed = EvaluateInOrder(school, values, reading.failedSide);
     return reading;
 }
 
@@ -224,9 +220,9 @@ LineAnswer CalculationLine::TestEquality(const std::u32string &typed, const std:
     if (!reading.computed) {
         const bool reported =
             options_.reportFailingSide && right.find(U'=') == std::u32string::npos;
-        return reported
-                   ? Failure(reading.failedSide == 0 ? left : right, FromLibraryText(errorText_))
-                   : Unchanged(typed, WithoutTrailingBlanks(typed));
+        return reported ? Failure(WithoutTrailingBlanks(reading.failedSide == 0 ? left : right),
+                                  FromLibraryText(errorText_))
+                        : Unchanged(typed, WithoutTrailingBlanks(typed));
     }
     const long double difference =
         std::fabs(FormixToLongDouble(values[0]) - FormixToLongDouble(values[1]));

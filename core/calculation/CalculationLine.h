@@ -73,7 +73,7 @@ class CalculationLine {
     // How the sides of a line were read.
     struct Reading {
         bool computed = false;
-        bool schoolNotation = false; // computed only once read in the school notation
+        bool schoolNotation = false; // read in the school notation, the library's having failed
         std::size_t failedSide = 0;  // the first side that failed, when not computed
     };
 

@@ -169,7 +169,9 @@ IoResult ScoreFiles::ReadPupilHeader(const std::string &id, PupilHeader &header)
     }
     ScoreFileBytes contents;
     if (!ReadWholeFile(file, contents)) {
-        return IoError(ScoreFileName(id));
+        IoResult error = IoError(ScoreFileName(id));
+        error.damagedFile = file.Size() < kPupilHeaderSize || file.Size() > kMaxScoreFileSize;
+        return error;
     }
     PupilHeaderBytes bytes;
     std::copy_n(contents.bytes.begin(), kPupilHeaderSize, bytes.begin());

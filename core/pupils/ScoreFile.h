@@ -20,6 +20,9 @@ namespace zolte {
 struct IoResult {
     bool ok = true;
     std::string message;
+    // The error comes from the file itself (shorter than its header, or too large), which only
+    // making it again mends, not from its lock.
+    bool damagedFile = false;
 };
 
 // Whether an identifier names a pupil's files: its first 8 bytes pass CheckPupilId.
@@ -53,7 +56,8 @@ class ScoreFiles {
     // reported only once it is on the disk (fsync).
 
     bool PupilFileExists(const std::string &id) const;
-    // Empty names when there is no file, or on an I/O error.
+    // Empty names when there is no file, or on an I/O error; damagedFile tells a file that is
+    // shorter than its header or too large.
     IoResult ReadPupilHeader(const std::string &id, PupilHeader &header) const;
     // Zeroes the counts, then takes the stored record with the key of `record`, if any.
     IoResult ReadScoreRecord(const std::string &id, ScoreRecord &record) const;

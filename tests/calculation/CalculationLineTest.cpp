@@ -109,13 +109,57 @@ const LineRow kLineRows[] = {
      "2,+1 !! Mot inconnu.",
      true,
      "0"},
-    {"SchoolFailureKeepsFirstMessage",
+    // A school line that fails gives the failure of its school reading, as its library form does.
+    {"SchoolDecimalDividedByZero",
      {"5="},
      "1,5:0=",
-     "1,5:0 !! Mot inconnu.",
-     "1,5:0 !! Mot inconnu.",
+     "1,5:0 !! Division par zéro.",
+     "1,5:0 !! Division par zéro.",
      true,
      "0"},
+    {"ColonDividedByZero",
+     {"5="},
+     "100:0=",
+     "100:0 !! Division par zéro.",
+     "100:0 !! Division par zéro.",
+     true,
+     "0"},
+    {"DivisionSignByZero",
+     {"5="},
+     "10÷0=",
+     "10÷0 !! Division par zéro.",
+     "10÷0 !! Division par zéro.",
+     true,
+     "0"},
+    {"RepColonZero",
+     {"5="},
+     "REP:0=",
+     "REP:0 !! Division par zéro.",
+     "REP:0 !! Division par zéro.",
+     true,
+     "0"},
+    {"RootOfANegativeDecimal",
+     {"5="},
+     "RAC(-2,5)=",
+     "RAC(-2,5) !! Opération non valide.",
+     "RAC(-2,5) !! Opération non valide.",
+     true,
+     "0"},
+    {"DecimalCommaMissingTerm",
+     {"5="},
+     "2,5+=",
+     "2,5+ !! Expression attendue.",
+     "2,5+ !! Expression attendue.",
+     true,
+     "0"},
+    {"SchoolEqualitySideFails", {"5="}, "7:0=2", "7:0=2", "7:0 !! Division par zéro.", true, "5"},
+    {"SchoolEqualityRightSideFails",
+     {"5="},
+     "2=1,5×",
+     "2=1,5×",
+     "1,5× !! Expression attendue.",
+     true,
+     "5"},
     {"LetterXBeforeNotation", {"5="}, "3×x=", "3×x", "3×x", false, "5"},
     {"RepKeepsSchoolValue", {"2,5*2="}, "REP+0,5=", "REP+0,5=5,5", "5,5", false, "5,5"},
     {"ColonAnswersWithAComma", {}, "10:4=", "10:4=2,5", "2,5", false, "2,5"},
@@ -220,9 +264,9 @@ TEST(CalculationLineFormula, FailureMessageIsKept) {
     ASSERT_NE(line.Formula(), 0);
     line.Answer(U"2=1/0");
     EXPECT_EQ(FromLibraryText(line.ErrorText()), U"Division par zéro.");
-    // A failing first reading followed by a failing school reading keeps the first message.
-    line.Answer(U"1,5:0=");
-    EXPECT_EQ(FromLibraryText(line.ErrorText()), U"Mot inconnu.");
+    // A failing first reading followed by a failing school reading keeps the school message.
+    line.Answer(U"1,5+=");
+    EXPECT_EQ(FromLibraryText(line.ErrorText()), U"Expression attendue.");
 }
 
 } // namespace

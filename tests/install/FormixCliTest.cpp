@@ -89,6 +89,12 @@ const std::vector<CliCase> kCases = {
     {"DivisionSignDivides", {"84÷7="}, "", "12\n", "", 0},
     {"TimesSignMultiplies", {"3×4="}, "", "12\n", "", 0},
     {"CommaWithPointIsNoDecimal", {"2.5+1,5="}, "", "2.5+1,5 !! Mot inconnu.\n", "", 1},
+    {"ColonDividedByZero", {"100:0="}, "", "100:0 !! Division par zéro.\n", "", 1},
+    {"DivisionSignByZero", {"10÷0="}, "", "10÷0 !! Division par zéro.\n", "", 1},
+    {"RepColonZero", {}, "5=\nREP:0=\n", "5\nREP:0 !! Division par zéro.\n", "", 1},
+    {"RootOfANegativeDecimal", {"RAC(-2,5)="}, "", "RAC(-2,5) !! Opération non valide.\n", "", 1},
+    {"DecimalCommaMissingTerm", {"2,5+="}, "", "2,5+ !! Expression attendue.\n", "", 1},
+    {"SchoolEqualitySideFails", {"5:0 = 1"}, "", "5:0 !! Division par zéro.\n", "", 1},
     {"LetterXStillCleanedUp", {"3×x="}, "", "3×x\n", "", 0},
     // Lines of standard input.
     {"RepAcrossLines", {}, "3 + 4 =\nREP * 2 =\n", "7\n14\n", "", 0},

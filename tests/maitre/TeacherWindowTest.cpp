@@ -278,6 +278,16 @@ TEST_P(TeacherScreenZoomTest, EveryStepStaysOnTheScreenAndCtrlZeroGivesTheFirstL
     EXPECT_EQ(window.Zoom().Percent(), 100);
     EXPECT_EQ(window.frameGeometry(), firstFrame);
     EXPECT_EQ(zolte::test::DifferencesBetween(first, LooksWithCharts(window)).toStdString(), "");
+    // Straight back from the top step, whose size the screen bounded.
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(window.Zoom().Percent(), 100);
+    EXPECT_EQ(window.frameGeometry(), firstFrame);
+    EXPECT_EQ(zolte::test::DifferencesBetween(first, LooksWithCharts(window)).toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TeacherScreenZoomTest,

@@ -150,6 +150,12 @@ const TypedLinesRow kTypedLinesRows[] = {
     {"DivisionSignDivides", {"84÷7="}, "84÷7=12\n"},
     {"TimesSignMultiplies", {"3×4="}, "3×4=12\n"},
     {"CommaWithPointFails", {"2.5+1,5="}, "2.5+1,5 !! Mot inconnu.\n"},
+    // A school line that fails says why, as its library form would.
+    {"ColonDividedByZero", {"5=", "100:0=", "REP="}, "5=5\n100:0 !! Division par zéro.\nREP=0\n"},
+    {"DivisionSignByZero", {"10÷0="}, "10÷0 !! Division par zéro.\n"},
+    {"RepColonZero", {"5=", "REP:0="}, "5=5\nREP:0 !! Division par zéro.\n"},
+    {"RootOfANegativeDecimal", {"RAC(-2,5)="}, "RAC(-2,5) !! Opération non valide.\n"},
+    {"DecimalCommaMissingTerm", {"2,5+="}, "2,5+ !! Expression attendue.\n"},
     {"LetterXBeforeTimesSign", {"5=", "3×x=", "REP="}, "5=5\n3×x\nREP=5\n"},
     {"EqualityMarkAfterManyBlanks", {"2+2=4" + kManyBlanks}, "2+2=4" + kManyBlanks + " VRAI\n"},
 };

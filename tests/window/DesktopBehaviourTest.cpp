@@ -7,17 +7,21 @@
 #include "HelpWindow.h"
 #include "ProblemFileDialog.h"
 #include "QtTranslations.h"
+#include "TempFolder.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -134,6 +138,49 @@ TEST_F(FrenchQtTest, OpenDialogSpeaksFrench) {
             << english << " in " << all.toStdString();
     }
 }
+
+struct FileTypeCase {
+    const char *name;
+    const char *entry; // in the dialog's folder; a name ending with "/" is a folder
+    const char *type;  // what the Type column says of it
+};
+
+void PrintTo(const FileTypeCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class OpenDialogTypes : public FrenchQtTest, public testing::WithParamInterface<FileTypeCase> {};
+
+TEST_P(OpenDialogTypes, AreNamedInFrench) {
+    const FileTypeCase &row = GetParam();
+    const zolte::test::TempFolder folder;
+    const QString entry = QString::fromUtf8(row.entry);
+    if (entry.endsWith(QLatin1Char('/'))) {
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.File(row.entry))));
+    } else {
+        ASSERT_TRUE(
+            QFile::link(QStringLiteral("/"), QString::fromStdString(folder.File(row.entry))));
+    }
+    const std::unique_ptr<QFileDialog> dialog =
+        MakeProblemFileDialog(nullptr, QString::fromStdString(folder.Path()));
+    dialog->show();
+    auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    const QAbstractItemModel &files = *list->model();
+    for (int wait = 0; wait < 50 && files.rowCount(list->rootIndex()) < 1; ++wait) {
+        QTest::qWait(20);
+    }
+    ASSERT_EQ(files.rowCount(list->rootIndex()), 1);
+    const QModelIndex type = files.index(0, 2, list->rootIndex());
+    EXPECT_EQ(files.data(type).toString().toStdString(), row.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, OpenDialogTypes,
+                         testing::Values(FileTypeCase{"Folder", "classe/", "Dossier"},
+                                         FileTypeCase{"LinkToAFolder", "racine", "Dossier"}),
+                         [](const testing::TestParamInfo<FileTypeCase> &paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 TEST_F(FrenchQtTest, ContextMenusAndStandardButtonsSpeakFrench) {
     QLineEdit edit;

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 
 #include "CalculationSheet.h"
+#include "ScoreFileLayout.h"
 #include "Series.h"
 
 #include <QLabel>
@@ -198,6 +199,54 @@ TEST_F(WindowTest, ShortPupilHeaderIsReportedAndStartGoesOn) {
     EXPECT_EQ(services_.programEnds, 0);
     EXPECT_EQ(ReadFile("prog/lmoreau.sco"), shortHeader);
 }
+
+struct DamagedPupilCase {
+    const char *name;
+    std::string bytes; // of the pupil's score file
+};
+
+void PrintTo(const DamagedPupilCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class DamagedPupilFileTest : public WindowTest,
+                             public testing::WithParamInterface<DamagedPupilCase> {};
+
+// One box tells the pupil that the file is damaged and the score will not be kept; the series
+// runs, and its end neither records nor claims a score.
+TEST_P(DamagedPupilFileTest, IsToldOnceAndNothingIsRecorded) {
+    const DamagedPupilCase &row = GetParam();
+    WriteFile("prog/lmoreau.sco", row.bytes);
+
+    MainWindow &form = Start({"lmoreau"});
+
+    ASSERT_EQ(services_.errors.size(), 1);
+    EXPECT_EQ(services_.errors[0],
+              QStringLiteral("Erreur d'entrée-sortie sur le fichier lmoreau.sco\nTa fiche est "
+                             "abîmée : ton score ne sera pas noté. Préviens ton enseignant, qui "
+                             "peut refaire ta fiche."));
+    EXPECT_TRUE(form.Series().PupilId().empty());
+    ASSERT_TRUE(form.Series().HasExerciseSet());
+    Answer(ExpectedAnswer());
+    ASSERT_FALSE(services_.informations.isEmpty());
+    services_.informations.clear();
+    form.close();
+    EXPECT_EQ(services_.errors.size(), 1);
+    EXPECT_EQ(services_.informations, QStringList{});
+    EXPECT_EQ(ReadFile("prog/lmoreau.sco"), row.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedPupilFileTest,
+    testing::Values(DamagedPupilCase{"Empty", ""},
+                    DamagedPupilCase{"HeaderCutShort",
+                                     PupilHeaderBytes("Marie", "Moreau", "").substr(0, 30)},
+                    DamagedPupilCase{"LargerThanAScoreFileCanBe",
+                                     PupilHeaderBytes("Marie", "Moreau", "") +
+                                         std::string(zolte::kMaxScoreFileSize, '\0')}),
+    [](const testing::TestParamInfo<DamagedPupilCase> &paramInfo) {
+        return std::string(paramInfo.param.name);
+    });
 
 TEST_F(WindowTest, BadProblemFileEndsProgramBeforeUse) {
     WriteFile("work/exocalc.dat", "Une ligne avant le premier exercice\n#Partages\n12\n");

@@ -5,6 +5,7 @@
 
 #include "AboutBox.h"
 #include "HelpWindow.h"
+#include "MessageBoxes.h"
 #include "ProblemFileDialog.h"
 #include "ProgramFonts.h"
 #include "SimulatedScreen.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMap>
 #include <QMenu>
 #include <QMessageBox>
@@ -404,6 +406,108 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenZoomTest,
                                          ScreenCase{"FullHd1920x1080", kFullHdScreen, 300},
                                          ScreenCase{"Uhd3840x2160", kUhdScreen, 300}),
                          [](const testing::TestParamInfo<ScreenCase> &paramInfo) {
+                             return paramInfo.param.name;
+                         });
+
+struct DialogCase {
+    const char *name;
+    QSize screen;
+    int percent;
+};
+
+void PrintTo(const DialogCase &row, std::ostream *out) {
+    *out << row.name;
+}
+
+class OpenDialogZoomTest : public WindowTest, public testing::WithParamInterface<DialogCase> {};
+
+TEST_P(OpenDialogZoomTest, FitsTheScreenWithEveryTextWhole) {
+    const DialogCase &row = GetParam();
+    if (!OnSimulatedScreen(row.screen)) {
+        return;
+    }
+    WriteFile(QStringLiteral("config/zolte/zolte.conf"),
+              "[General]\nzoom=" + std::to_string(row.percent) + "\n");
+    WriteFile(QStringLiteral("work/classe de Mme Lefran\u00e7ois/lisez-moi.txt"), "");
+    WriteFile(QStringLiteral("work/problemes-de-partage-et-de-monnaie.dat"), "#Partages\n12\nx\n");
+    MainWindow &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(WindowZoom::Of(&form)->Percent(), row.percent);
+    const std::unique_ptr<QFileDialog> dialog = MakeProblemFileDialog(&form, Path("work"));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *list = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    for (int wait = 0; wait < 50 && list->model()->rowCount(list->rootIndex()) < 2; ++wait) {
+        QTest::qWait(20);
+    }
+    ASSERT_GE(list->model()->rowCount(list->rootIndex()), 2);
+    QTest::qWait(50);
+
+    ExpectOnTheScreen(*dialog);
+    const QAbstractItemView &view = *list;
+    const QHeaderView &header = *list->header();
+    for (int column = 0; column < header.count(); ++column) {
+        SCOPED_TRACE(list->model()->headerData(column, Qt::Horizontal).toString().toStdString());
+        EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column));
+        EXPECT_GE(header.sectionSize(column), view.sizeHintForColumn(column));
+    }
+    // The names take the room that the other columns leave.
+    EXPECT_GE(header.length(), list->viewport()->width());
+    const auto *places = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OpenDialogZoomTest,
+                         testing::Values(DialogCase{"Laptop100", kLaptopScreen, 100},
+                                         DialogCase{"Laptop200", kLaptopScreen, 200},
+                                         DialogCase{"FullHd300", kFullHdScreen, 300}),
+                         [](const testing::TestParamInfo<DialogCase> &paramInfo) {
+                             return paramInfo.param.name;
+                         });
+
+class MessageBoxZoomTest : public WindowTest, public testing::WithParamInterface<DialogCase> {};
+
+// The icon at the zoom's size, and a line that fits the screen on one line.
+TEST_P(MessageBoxZoomTest, IconAndOneLineFollowTheZoom) {
+    const DialogCase &row = GetParam();
+    if (!OnSimulatedScreen(row.screen)) {
+        return;
+    }
+    WriteFile(QStringLiteral("config/zolte/zolte.conf"),
+              "[General]\nzoom=" + std::to_string(row.percent) + "\n");
+    MainWindow &form = Start();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(WindowZoom::Of(&form)->Percent(), row.percent);
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox(&form, QMessageBox::Information, QStringLiteral("Information"),
+                       QStringLiteral("Ce n'est pas la réponse attendue !"));
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    const auto *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    const QMessageBox plain(QMessageBox::Information, QStringLiteral("Information"), box->text());
+    const auto *plainIcon = plain.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(plainIcon, nullptr);
+    EXPECT_EQ(
+        icon->pixmap().deviceIndependentSize().toSize(),
+        WindowZoom::Scaled(plainIcon->pixmap().deviceIndependentSize().toSize(), row.percent));
+    const auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_GE(text->width(), QFontMetrics(text->font()).horizontalAdvance(box->text()));
+    EXPECT_LT(text->height(), 2 * QFontMetrics(text->font()).lineSpacing());
+    ExpectOnTheScreen(*box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MessageBoxZoomTest,
+                         testing::Values(DialogCase{"Laptop200", kLaptopScreen, 200},
+                                         DialogCase{"FullHd300", kFullHdScreen, 300}),
+                         [](const testing::TestParamInfo<DialogCase> &paramInfo) {
                              return paramInfo.param.name;
                          });
 
