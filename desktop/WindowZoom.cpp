@@ -568,6 +568,28 @@ void WindowZoom::Apply(int percent) {
     }
 }
 
+void WindowZoom::AddControls(const std::function<void()> &make) {
+    // Made under the window's look at 100 %, the program's fonts too: what a control takes from
+    // its fonts when made (a header's default section) is then its base, as for the others.
+    const int step = scaledPercent_;
+    const bool scaled = step != kSteps.front();
+    if (scaled) {
+        ScaleControls(kSteps.front());
+        if (leading_) {
+            ProgramFonts::Scale(kSteps.front());
+        }
+    }
+    make();
+    RecordControls();
+    if (scaled) {
+        ScaleControls(step);
+        ScaleSplitters(step);
+        if (leading_) {
+            ProgramFonts::Scale(step);
+        }
+    }
+}
+
 void WindowZoom::UseRememberedZoom(const QString &settingsKey) {
     settingsKey_ = settingsKey;
     if (!leading_) {

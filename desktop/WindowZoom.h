@@ -32,6 +32,7 @@
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -108,6 +109,10 @@ class WindowZoom : public QObject {
     // are taken to the step below) at which the window fits its screen. A window of fixed size
     // that was centred on its screen stays centred.
     void Apply(int percent);
+    // Runs make, which adds controls to the window (a tab's page made after the first paint),
+    // under the window's look at 100 %, records them and scales them to the step on show, as
+    // if they had been there before it.
+    void AddControls(const std::function<void()> &make);
     // Starts at the zoom remembered under settingsKey or at the fitting step, answers the zoom
     // keys and remembers the user's choices there. Each program has its own key, so that a
     // teacher's zoom on a shared account does not change the pupil's.

@@ -23,10 +23,6 @@ void FollowZoom(QWidget *window, const QWidget *opener) {
 
 DesktopServices::DesktopServices(QString helpFilePath) : helpFilePath_(std::move(helpFilePath)) {}
 
-void DesktopServices::SetAboutBox(AboutBox *aboutBox) {
-    aboutBox_ = aboutBox;
-}
-
 void DesktopServices::ShowInformation(QWidget *parent, const QString &text) {
     MakeMessageBox(parent, QMessageBox::Information, QStringLiteral("Information"), text)->exec();
 }
@@ -61,6 +57,7 @@ void DesktopServices::ShowHelp(QWidget *parent) {
 }
 
 void DesktopServices::ShowAbout(QWidget *parent) {
+    // Made when first asked for, so that the window's first paint does not wait for it.
     if (!aboutBox_) {
         aboutBox_ = new AboutBox(parent);
     }

@@ -18,16 +18,13 @@ class DesktopServices : public WindowServices {
     // helpFilePath: the help file ZOLTE.HLP.
     explicit DesktopServices(QString helpFilePath);
 
-    // The About box created at start, after the main window; without one, a box is made on
-    // first use.
-    void SetAboutBox(AboutBox *aboutBox);
-
     void ShowInformation(QWidget *parent, const QString &text) override;
     void ReportError(QWidget *parent, const QString &text) override;
     void Beep() override;
     // Remembers the folder of the confirmed file for the next time.
     std::optional<QString> ChooseProblemFile(QWidget *parent, const QString &startFolder) override;
     void ShowHelp(QWidget *parent) override;
+    // The About box is made on first use, a child of the window that asks for it.
     void ShowAbout(QWidget *parent) override;
     void EndProgram() override;
 

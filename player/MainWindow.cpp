@@ -137,6 +137,8 @@ MainWindow::MainWindow(const LaunchArguments &startup, zolte::OrderGenerator &ge
     // Last of the looks: the zoom records every control as it stands at 100 %.
     zoom_ = new WindowZoom(this);
     zoom_->UseRememberedZoom(QString::fromLatin1(kPlayerZoomKey));
+    DrawPicture();
+    connect(zoom_, &WindowZoom::Changed, this, &MainWindow::DrawPicture);
     Initialise(startup);
     // Once the window is whole: a start-up that throws leaves the voice no listener behind.
     voice_.SetAvailabilityListener([this] { FollowVoiceAvailability(); });
@@ -276,14 +278,20 @@ void MainWindow::CreatePicture() {
     picture_ = new QLabel(pictureFrame_);
     picture_->setGeometry(2, 2, 156, 268);
     picture_->setAccessibleName(QStringLiteral("Image décorative"));
-    // Drawn for the largest zoom step and scaled down to the frame, so that it stays sharp at
-    // every step.
+    // Between a zoom step and the drawing at its size, the last drawing is scaled to the frame.
     picture_->setScaledContents(true);
+}
+
+void MainWindow::DrawPicture() {
+    // At the size shown, so that it is sharp at every zoom step and the first paint draws no
+    // more pixels than it shows.
     QSvgRenderer picture(QStringLiteral(":/zolte/decor.svg"));
-    QPixmap pixmap(WindowZoom::Scaled(picture.defaultSize(), WindowZoom::kSteps.back()));
+    const qreal ratio = picture_->devicePixelRatioF();
+    QPixmap pixmap(picture_->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    picture.render(&painter, QRectF(pixmap.rect()));
+    picture.render(&painter, QRectF(QPointF(), picture_->size()));
     painter.end();
     picture_->setPixmap(pixmap);
 }

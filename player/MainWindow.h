@@ -86,6 +86,7 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     QToolButton *CreateToolButton(const ToolButtonLook &look);
     void CreateExerciseArea();
     void CreatePicture();
+    void DrawPicture();
     void NameControls();
     void WatchKeys();
     void ShowPupilIdentity(const QString &identity);

@@ -1,5 +1,4 @@
 // ZOLTE: arithmetic word problems for pupils, with a calculation sheet.
-#include "AboutBox.h"
 #include "DesktopServices.h"
 #include "DesktopVoice.h"
 #include "ExceptionReport.h"
@@ -81,18 +80,15 @@ int main(int argc, char *argv[]) {
     // A start-up that cannot go on (memory that cannot be had) ends after the report, before
     // the window is used.
     std::unique_ptr<MainWindow> form;
-    std::unique_ptr<AboutBox> aboutBox;
     try {
         form = std::make_unique<MainWindow>(startup, generator, services, voice);
         if (services.ProgramEndRequested()) {
             return kProgramEndStatus;
         }
-        aboutBox = std::make_unique<AboutBox>();
     } catch (...) {
         services.ReportError(nullptr, ExceptionReportText(std::current_exception()));
         return 1;
     }
-    services.SetAboutBox(aboutBox.get());
     form->show();
     // The engine takes a second or two to list its voices: it starts once the window is on
     // the screen, and the reading button waits for it.

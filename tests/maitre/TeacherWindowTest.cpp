@@ -4,6 +4,7 @@
 #include "InstallationDataFolder.h"
 #include "LockedFile.h"
 #include "QtText.h"
+#include "ResultsTab.h"
 #include "ScoreFile.h"
 #include "SeriesJournal.h"
 #include "SimulatedScreen.h"
@@ -363,6 +364,86 @@ TEST_F(TeacherZoomTest, RememberedZoomReachesEveryPart) {
     }
     ExpectRowsAndHeadersFollowTheFont(window);
 }
+
+struct LaterTabCase {
+    const char *name;
+    int percent;
+    friend void PrintTo(const LaterTabCase &row, std::ostream *os) { *os << row.name; }
+};
+
+class LaterTabZoomTest : public TeacherZoomTest, public testing::WithParamInterface<LaterTabCase> {
+  protected:
+    // Each tab shown in turn, so that every part has its place.
+    static void VisitTabs(TeacherWindow &window) {
+        for (int tab = window.Tabs().count() - 1; tab >= 0; --tab) {
+            window.Tabs().setCurrentIndex(tab);
+            QApplication::processEvents();
+        }
+    }
+
+    // The looks of the tabs that the window makes after its first paint.
+    static zolte::test::WindowLooks LaterTabsLooks(const TeacherWindow &window) {
+        zolte::test::WindowLooks looks;
+        for (const QWidget *tab : {static_cast<const QWidget *>(&window.Exercises()),
+                                   static_cast<const QWidget *>(&window.Results())}) {
+            const zolte::test::WindowLooks tabLooks = zolte::test::LooksOf(*tab);
+            for (auto look = tabLooks.begin(); look != tabLooks.end(); ++look) {
+                looks.insert(tab->objectName() + QLatin1Char('/') + look.key(), look.value());
+            }
+            // A hidden header's sections too: a table's rows take its default section.
+            for (const QHeaderView *header : tab->findChildren<QHeaderView *>()) {
+                looks.insert(tab->objectName() + QLatin1Char('/') + header->parent()->objectName() +
+                                 QStringLiteral(" header %1").arg(header->orientation()),
+                             QString::number(header->defaultSectionSize()));
+            }
+        }
+        return looks;
+    }
+};
+
+// The tabs behind the first are made after the window's first paint: at a remembered zoom
+// they look as they do when made at 100 % and zoomed, and Ctrl+0 gives their plain look back.
+TEST_P(LaterTabZoomTest, MadeAfterTheFirstPaintTheyFollowTheRememberedZoom) {
+    if (!zolte::test::OnSimulatedScreen(QSize(3840, 2160))) {
+        return;
+    }
+    const LaterTabCase &row = GetParam();
+    RememberZoom(100);
+    TeacherWindow &plain = OpenFilled();
+    const zolte::test::WindowLooks plainLooks = LaterTabsLooks(plain);
+    plain.Zoom().Apply(row.percent);
+    ASSERT_EQ(plain.Zoom().Percent(), row.percent);
+    VisitTabs(plain);
+    const zolte::test::WindowLooks zoomedLooks = LaterTabsLooks(plain);
+    window_.reset();
+
+    RememberZoom(row.percent);
+    window_ = std::make_unique<TeacherWindow>(folder_.Path(), QStringLiteral("essai"), services_);
+    TeacherWindow &window = *window_;
+    EXPECT_EQ(window.findChild<ExercisesTab *>(), nullptr);
+    EXPECT_EQ(window.findChild<QChartView *>(), nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.findChild<ExercisesTab *>(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&window] { return window.Reader().HasRead() && !window.Reader().IsReading(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return FilledRows(window) >= 2; }, 5000));
+    ASSERT_EQ(window.Zoom().Percent(), row.percent);
+    VisitTabs(window);
+    EXPECT_EQ(zolte::test::DifferencesBetween(zoomedLooks, LaterTabsLooks(window)).toStdString(),
+              "");
+
+    QTest::keyClick(&window, Qt::Key_Agrave, Qt::ControlModifier);
+    ASSERT_EQ(window.Zoom().Percent(), 100);
+    VisitTabs(window);
+    EXPECT_EQ(zolte::test::DifferencesBetween(plainLooks, LaterTabsLooks(window)).toStdString(),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LaterTabZoomTest,
+                         testing::Values(LaterTabCase{"Percent150", 150},
+                                         LaterTabCase{"Percent250", 250}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // A pupil's file held locked by another program, as on a busy share: the folder is read off
 // the window's thread, which goes on answering with the reading shown, and the pupil comes

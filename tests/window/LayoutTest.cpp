@@ -160,8 +160,8 @@ TEST_F(WindowTest, ControlsHaveTheirSettings) {
 
     EXPECT_EQ(ToolBar(form)->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(PictureFrame(form)->frameShadow(), QFrame::Sunken);
-    // Drawn for the largest zoom step, scaled to the frame.
-    EXPECT_EQ(Picture(form)->pixmap().size(), QSize(480, 825));
+    // Drawn at the size it is shown at.
+    EXPECT_EQ(Picture(form)->pixmap().deviceIndependentSize().toSize(), QSize(156, 268));
     EXPECT_TRUE(Picture(form)->hasScaledContents());
 }
 

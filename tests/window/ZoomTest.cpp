@@ -131,6 +131,36 @@ TEST_P(ZoomStepTest, EveryControlAtItsScaledPlace) {
     ExpectTextsFit(form);
 }
 
+// The decoration is drawn again at each step, at the size shown: sharp, and no larger.
+TEST_P(ZoomStepTest, PictureDrawnAtItsShownSize) {
+    if (!OnSimulatedScreen(kUhdScreen)) {
+        return;
+    }
+    const StepCase &row = GetParam();
+    RememberZoom(row.percent);
+    MainWindow &form = Start();
+    const QLabel *picture = Picture(form);
+    const auto expectDrawnAsShown = [picture](QSize shown) {
+        EXPECT_EQ(picture->size(), shown);
+        EXPECT_EQ(picture->pixmap().size(), shown * picture->devicePixelRatioF());
+        EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), shown);
+    };
+    {
+        SCOPED_TRACE("at the remembered step");
+        expectDrawnAsShown(WindowZoom::Scaled(QRect(2, 2, 156, 268), row.percent).size());
+    }
+    WindowZoom::Of(&form)->ResetZoom();
+    {
+        SCOPED_TRACE("back at 100 %");
+        expectDrawnAsShown(QSize(156, 268));
+    }
+    WindowZoom::Of(&form)->ZoomIn();
+    {
+        SCOPED_TRACE("one step up");
+        expectDrawnAsShown(WindowZoom::Scaled(QRect(2, 2, 156, 268), 125).size());
+    }
+}
+
 TEST_P(ZoomStepTest, AboutBoxAndHelpFollow) {
     if (!OnSimulatedScreen(kUhdScreen)) {
         return;

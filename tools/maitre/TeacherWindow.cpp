@@ -1,5 +1,6 @@
 #include "TeacherWindow.h"
 
+#include "DeferredPage.h"
 #include "ExercisesTab.h"
 #include "FolderReader.h"
 #include "PupilsTab.h"
@@ -40,13 +41,24 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
     tabs_->setObjectName(QStringLiteral("tabs"));
     pupilsTab_ = new PupilsTab(*reader_, services, tabs_);
     pupilsTab_->setObjectName(QStringLiteral("pupilsTab"));
-    exercisesTab_ = new ExercisesTab(dataFolder, services, tabs_);
-    exercisesTab_->setObjectName(QStringLiteral("exercisesTab"));
-    resultsTab_ = new ResultsTab(*reader_, services, tabs_);
-    resultsTab_->setObjectName(QStringLiteral("resultsTab"));
+    // The tabs behind the first are made after the first paint (or when first needed).
+    exercisesPage_ = new DeferredPage(
+        [dataFolder, &services](QWidget &page) {
+            auto *tab = new ExercisesTab(dataFolder, services, &page);
+            tab->setObjectName(QStringLiteral("exercisesTab"));
+            return tab;
+        },
+        tabs_);
+    resultsPage_ = new DeferredPage(
+        [this, &services](QWidget &page) {
+            auto *tab = new ResultsTab(*reader_, services, &page);
+            tab->setObjectName(QStringLiteral("resultsTab"));
+            return tab;
+        },
+        tabs_);
     tabs_->addTab(pupilsTab_, QStringLiteral("É&lèves"));
-    tabs_->addTab(exercisesTab_, QStringLiteral("Exe&rcices"));
-    tabs_->addTab(resultsTab_, QStringLiteral("Ré&sultats"));
+    tabs_->addTab(exercisesPage_, QStringLiteral("Exe&rcices"));
+    tabs_->addTab(resultsPage_, QStringLiteral("Ré&sultats"));
     tabs_->setAccessibleName(QStringLiteral("Onglets de l'espace enseignant"));
 
     auto *top = new QHBoxLayout;
@@ -57,6 +69,8 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
     layout->addLayout(top);
     layout->addWidget(tabs_, 1);
 
+    // The results' tab is there before any reading ends, so that it shows every folder read.
+    connect(reader_, &FolderReader::ReadingStarted, this, &TeacherWindow::MakeLaterTabs);
     connect(reader_, &FolderReader::ReadingStarted, this, &TeacherWindow::ShowReading);
     connect(reader_, &FolderReader::FolderRead, this, &TeacherWindow::ShowRead);
     connect(refreshButton_, &QPushButton::clicked, reader_, &FolderReader::Read);
@@ -74,7 +88,7 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
     // On the problem files' tab, F5 draws the exercise under the caret again (its preview's
     // key); on the folder's tabs it reads the folder.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-        const bool onExercises = tabs_->widget(index) == exercisesTab_;
+        const bool onExercises = tabs_->widget(index) == exercisesPage_;
         refreshButton_->setShortcut(onExercises ? QKeySequence()
                                                 : QKeySequence(QKeySequence::Refresh));
         if (!onExercises) {
@@ -100,6 +114,19 @@ void TeacherWindow::paintEvent(QPaintEvent *event) {
     QTimer::singleShot(0, this, &TeacherWindow::StartFirstReading);
 }
 
+ExercisesTab &TeacherWindow::Exercises() const {
+    return static_cast<ExercisesTab &>(exercisesPage_->Content());
+}
+
+ResultsTab &TeacherWindow::Results() const {
+    return static_cast<ResultsTab &>(resultsPage_->Content());
+}
+
+void TeacherWindow::MakeLaterTabs() {
+    exercisesPage_->Content();
+    resultsPage_->Content();
+}
+
 void TeacherWindow::StartFirstReading() {
     if (!firstReadingStarted_) {
         firstReadingStarted_ = true;
@@ -118,7 +145,7 @@ void TeacherWindow::ShowRead() {
 }
 
 void TeacherWindow::closeEvent(QCloseEvent *event) {
-    if (exercisesTab_->MayLeave()) {
+    if (!exercisesPage_->IsMade() || Exercises().MayLeave()) {
         event->accept();
     } else {
         event->ignore();

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class DeferredPage;
 class ExercisesTab;
 class FolderReader;
 class PupilsTab;
@@ -37,8 +38,9 @@ class TeacherWindow : public QWidget {
     static constexpr int kChangePauseMs = 500;
 
     PupilsTab &Pupils() const { return *pupilsTab_; }
-    ExercisesTab &Exercises() const { return *exercisesTab_; }
-    ResultsTab &Results() const { return *resultsTab_; }
+    // Made on the first call if the window has not made them yet.
+    ExercisesTab &Exercises() const;
+    ResultsTab &Results() const;
     QTabWidget &Tabs() const { return *tabs_; }
     WindowZoom &Zoom() const { return *zoom_; }
     FolderReader &Reader() const { return *reader_; }
@@ -49,6 +51,7 @@ class TeacherWindow : public QWidget {
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void MakeLaterTabs();
     void StartFirstReading();
     void ShowReading();
     void ShowRead();
@@ -59,8 +62,8 @@ class TeacherWindow : public QWidget {
     QPushButton *refreshButton_;
     QTabWidget *tabs_;
     PupilsTab *pupilsTab_;
-    ExercisesTab *exercisesTab_;
-    ResultsTab *resultsTab_;
+    DeferredPage *exercisesPage_;
+    DeferredPage *resultsPage_;
     WindowZoom *zoom_;
     QFileSystemWatcher *folderWatcher_;
     QTimer *changePause_;
