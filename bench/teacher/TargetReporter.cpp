@@ -44,13 +44,12 @@ void TargetReporter::PrintTarget(const std::string &what, double value, double t
 void TargetReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::printf("\n| figure | measured | target | |\n|---|---:|---:|---|\n");
-    const Figures *minimal = Find("Window.FirstPaint/minimal/iterations:10/real_time");
     for (const int pupils : kClassSizes) {
         const std::string size = std::to_string(pupils);
-        const Figures *first = Find("Window.FirstPaint/" + size + "/iterations:10/real_time");
-        if (first != nullptr && minimal != nullptr) {
-            PrintTarget("first paint, " + size + " pupils, × minimal window",
-                        first->ms / minimal->ms, kFirstPaintTarget, "×");
+        const Figures *first = Find("Window.FirstPaint/" + size + "/iterations:15/manual_time");
+        if (first != nullptr && first->counters.count("ratio") != 0) {
+            PrintTarget("first paint, " + size + " pupils, × minimal window (median of 15 rounds)",
+                        first->counters.at("ratio"), kFirstPaintTarget, "×");
         }
     }
     for (const int pupils : kClassSizes) {

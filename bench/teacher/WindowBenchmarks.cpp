@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -87,10 +88,38 @@ void MinimalFirstPaint(benchmark::State &state) {
     StartToFirstPaint(state, {MINIMAL_WINDOW_START});
 }
 
-// The folder is read after the first paint, off the window's thread, whatever its size.
+// A program's start to its window's first paint, in seconds; a negative time when it failed.
+double SecondsToFirstPaint(const std::vector<std::string> &arguments) {
+    const auto start = std::chrono::steady_clock::now();
+    if (RunChild(arguments, "/dev/null").status != 0) {
+        return -1;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The folder is read after the first paint, off the window's thread, whatever its size. Each
+// round starts the minimal window, then the teacher's, so that both meet the same load of a
+// shared machine; the ratio is the median of the rounds' ratios.
 void TeacherFirstPaint(benchmark::State &state) {
-    StartToFirstPaint(state, {TEACHER_WINDOW_START,
-                              GeneratedFolder({static_cast<int>(state.range(0)), kJournalLines})});
+    const std::vector<std::string> teacher = {
+        TEACHER_WINDOW_START, GeneratedFolder({static_cast<int>(state.range(0)), kJournalLines})};
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double minimal = SecondsToFirstPaint({MINIMAL_WINDOW_START});
+        const double window = SecondsToFirstPaint(teacher);
+        if (minimal <= 0 || window <= 0) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+        state.SetIterationTime(window);
+        ratios.push_back(window / minimal);
+    }
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        const size_t middle = ratios.size() / 2;
+        state.counters["ratio"] =
+            ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    }
 }
 
 // Each tab in turn, from the first paint on: the longest time that a switch keeps the events
@@ -159,7 +188,7 @@ void RegisterWindowBenchmarks() {
         reading->Arg(pupils);
     }
     reading->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-    first->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+    first->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
     tabs->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 }
 
