@@ -440,7 +440,7 @@ TEST_F(ExercisesTabTest, SaveAsWritesAnotherFile) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.Tabs().setCurrentWidget(&window.Exercises());
+    window.ShowTab(window.Exercises());
     ASSERT_TRUE(window.Exercises().OpenFile(Path("exo.dat")));
     ReplaceLine(Editor(window), 2, QStringLiteral("13"));
     services_.chosenFile = Path("copie.dat");
@@ -538,7 +538,7 @@ TEST_F(ExercisesTabTest, LineNumbersInTheMarginAndFindingsWrap) {
     window.resize(1366, 768);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Tabs().setCurrentWidget(&window.Exercises());
+    window.ShowTab(window.Exercises());
     auto *editor = FindControl<LineNumberedEditor>(window, "editor");
     editor->setPlainText(QStringLiteral("#A\n1\nUn kilo de pommes coûte 3.5 F et un kilo de poires "
                                         "coûte 4 F.\nCombien ?\n"));

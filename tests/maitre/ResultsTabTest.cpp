@@ -210,7 +210,7 @@ TEST_F(ResultsTabTest, ChartInTimeOrderWithEveryPointWhole) {
                         .ok);
     }
     TeacherWindow &window = Open();
-    window.Tabs().setCurrentWidget(&window.Results());
+    window.ShowTab(window.Results());
     window.Results().ShowPupil("marie");
     WaitForChart(window);
     auto *chart = FindControl<ProgressChart>(window, "chart");

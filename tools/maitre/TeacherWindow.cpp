@@ -122,6 +122,15 @@ ResultsTab &TeacherWindow::Results() const {
     return static_cast<ResultsTab &>(resultsPage_->Content());
 }
 
+void TeacherWindow::ShowTab(const QWidget &page) {
+    for (int tab = 0; tab < tabs_->count(); ++tab) {
+        if (tabs_->widget(tab)->isAncestorOf(&page) || tabs_->widget(tab) == &page) {
+            tabs_->setCurrentIndex(tab);
+            return;
+        }
+    }
+}
+
 void TeacherWindow::MakeLaterTabs() {
     exercisesPage_->Content();
     resultsPage_->Content();

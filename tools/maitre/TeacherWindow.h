@@ -42,6 +42,8 @@ class TeacherWindow : public QWidget {
     ExercisesTab &Exercises() const;
     ResultsTab &Results() const;
     QTabWidget &Tabs() const { return *tabs_; }
+    // Brings the tab that holds page (one of the tabs above) to the front.
+    void ShowTab(const QWidget &page);
     WindowZoom &Zoom() const { return *zoom_; }
     FolderReader &Reader() const { return *reader_; }
 
