@@ -737,7 +737,7 @@ TEST_P(DrawKeyTest, DrawsAgainOnTheExercisesTab) {
     TeacherWindow &window = Open();
     auto *refresh = FindControl<QPushButton>(window, "refreshButton");
     EXPECT_EQ(refresh->shortcut(), QKeySequence(QKeySequence::Refresh));
-    window.Tabs().setCurrentWidget(&window.Exercises());
+    window.ShowTab(window.Exercises());
     EXPECT_TRUE(refresh->shortcut().isEmpty());
     Editor(window)->setPlainText(QString::fromUtf8(kDrawnSharing));
     WaitForChecks(window);
