@@ -1,0 +1,143 @@
+// Every file of the problem bank as a teacher and a pupil meet it: named after its level and
+// topic, opened by the three comment lines that say what it trains, read by the checker without
+// a single finding, and played as one whole series in which the expected answers are typed.
+#include "BankFiles.h"
+#include "FindingText.h"
+#include "ProblemFileCheck.h"
+#include "ProblemFileReport.h"
+#include "RecordingView.h"
+#include "Series.h"
+#include "StatementArea.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zolte::test::BankFile;
+
+class BankFileTest : public testing::TestWithParam<BankFile> {};
+
+// The lines of a UTF-8 file, without their line ends.
+std::vector<std::string> Lines(const std::string &bytes) {
+    std::vector<std::string> lines;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+TEST_P(BankFileTest, OpensWithLevelThemeAndObjective) {
+    const BankFile &file = GetParam();
+    const std::vector<std::string> lines = Lines(zolte::test::ReadBytes(file.path));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "' Niveau : " + file.level);
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex("' Thème : \\S.*"))) << lines[1];
+    EXPECT_TRUE(std::regex_match(lines[2], std::regex("' Objectif : \\S.*"))) << lines[2];
+}
+
+// "<level>-<topic>.dat" in lower case without accents, words of the topic joined by '-'.
+TEST_P(BankFileTest, IsNamedAfterItsLevelAndTopic) {
+    const BankFile &file = GetParam();
+    const std::regex pattern(Lower(file.level) + "-[a-z0-9]+(-[a-z0-9]+)*\\.dat");
+    EXPECT_TRUE(std::regex_match(file.name, pattern)) << file.name;
+}
+
+TEST_P(BankFileTest, CheckerFindsNothing) {
+    const BankFile &file = GetParam();
+    const zolte::ProblemFileReport report = zolte::ReportProblemFile(file.path);
+    ASSERT_TRUE(report.valid) << file.path;
+    EXPECT_EQ(report.encoding, zolte::TextEncoding::Utf8);
+    for (const Finding &finding : CheckProblemFile(report)) {
+        ADD_FAILURE() << file.path << ":" << finding.line << ": " << FindingText(finding);
+    }
+}
+
+// Each statement shows whole in the player's statement area at 100 %, without scrolling.
+TEST_P(BankFileTest, StatementsShowWithoutScrolling) {
+    const BankFile &file = GetParam();
+    const zolte::ProblemFileReport report = zolte::ReportProblemFile(file.path);
+    ASSERT_TRUE(report.valid);
+    for (const zolte::Exercise &exercise : report.exercises) {
+        SCOPED_TRACE(zolte::test::Readable(exercise[zolte::kThemeText]));
+        const std::vector<std::string> statement(exercise.begin() + zolte::kFirstStatementText,
+                                                 exercise.end());
+        EXPECT_LE(zolte::StatementAreaLineCount(statement), zolte::kStatementAreaLines);
+    }
+}
+
+// One series, in which the pupil types each expected answer at the first try: every exercise
+// is right at once, the walk visits each played exercise once, and the gauge ends full.
+TEST_P(BankFileTest, SeriesOfExpectedAnswersIsWonAtFirstTry) {
+    const BankFile &file = GetParam();
+    zolte::test::RecordingView view;
+    zolte::OrderGenerator generator(20240901);
+    zolte::Series series(view, generator);
+    view.Attach(series);
+    ASSERT_TRUE(series.LoadProblemFile(file.path));
+    const int16_t played = series.PlayedCount();
+    std::map<size_t, int> shown;
+    for (int16_t step = 0; step < played && series.HasExerciseSet(); ++step) {
+        const zolte::Exercise &exercise =
+            series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
+        SCOPED_TRACE(zolte::test::Readable(exercise[zolte::kThemeText]));
+        ++shown[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
+        series.CheckAnswer(exercise[zolte::kExpectedAnswerText]);
+        EXPECT_EQ(view.messages.at(static_cast<size_t>(step)), "Bonne r\xE9ponse.");
+    }
+    EXPECT_EQ(view.closeCount, 1);
+    EXPECT_EQ(std::count(view.events.begin(), view.events.end(), "beep"), 0);
+    EXPECT_EQ(shown.size(), static_cast<size_t>(played));
+    EXPECT_EQ(view.gauge, played * zolte::PointsPerExercise(played));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, BankFileTest, testing::ValuesIn(zolte::test::BankFiles()),
+                         [](const auto &paramInfo) {
+                             return paramInfo.param.level + "_" +
+                                    zolte::test::BankFileTestName(paramInfo.param);
+                         });
+
+// Score records key on the first 8 characters of a file's name: no two files of the bank,
+// whatever their level, share them.
+TEST(BankNamesTest, FirstEightCharactersDifferAcrossTheBank) {
+    std::map<std::string, std::string> firstFileOfKey;
+    for (const BankFile &file : zolte::test::BankFiles()) {
+        const auto [first, isNew] = firstFileOfKey.emplace(file.name.substr(0, 8), file.name);
+        EXPECT_TRUE(isNew) << file.name << " and " << first->second;
+    }
+}
+
+// Every school level of the bank holds files, and the levels stand in school order.
+TEST(BankNamesTest, LevelsInSchoolOrder) {
+    std::vector<std::string> levels;
+    for (const std::string &level : zolte::ProblemBankLevels(PROBLEM_BANK)) {
+        levels.push_back(std::filesystem::path(level).filename().string());
+        EXPECT_FALSE(zolte::ProblemBankFiles(level).empty()) << level;
+    }
+    const std::vector<std::string> order = {"CE1", "CE2", "CM1", "CM2", "6e"};
+    std::vector<std::string> known;
+    std::copy_if(order.begin(), order.end(), std::back_inserter(known), [&](const std::string &l) {
+        return std::find(levels.begin(), levels.end(), l) != levels.end();
+    });
+    EXPECT_EQ(levels, known);
+}
+
+} // namespace
