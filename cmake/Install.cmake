@@ -44,11 +44,16 @@ string(REGEX REPLACE "/$" "" FORMIX_PKGCONFIG_TO_PREFIX "${FORMIX_PKGCONFIG_TO_P
 configure_file(${CMAKE_CURRENT_LIST_DIR}/formix.pc.in ${PROJECT_BINARY_DIR}/formix.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/formix.pc DESTINATION ${FORMIX_PKGCONFIG_DIR})
 
-# The program's help and sample problem file, its desktop entry, icon and metadata.
+# The program's help, sample problem file and problem bank (a folder per level, read-only for
+# all but the administrator), its desktop entry, icon and metadata.
 if(TARGET zolte)
     install(FILES ${PROJECT_SOURCE_DIR}/player/resources/ZOLTE.HLP
                   ${PROJECT_SOURCE_DIR}/player/resources/exocalc.dat
             DESTINATION ${CMAKE_INSTALL_DATADIR}/zolte)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/problems/
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/zolte/problemes
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+            FILES_MATCHING PATTERN "*.dat")
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/zolte.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${PROJECT_SOURCE_DIR}/player/resources/zolte.svg

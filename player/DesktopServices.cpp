@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
+#include "ProblemBankSidebar.h"
 #include "ProblemFileDialog.h"
 #include "WindowZoom.h"
 
@@ -38,6 +39,7 @@ void DesktopServices::Beep() {
 std::optional<QString> DesktopServices::ChooseProblemFile(QWidget *parent,
                                                           const QString &startFolder) {
     const std::unique_ptr<QFileDialog> dialog = MakeProblemFileDialog(parent, startFolder);
+    OfferProblemBank(*dialog, ProblemBankOf(QCoreApplication::applicationFilePath()));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }

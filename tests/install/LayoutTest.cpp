@@ -1,11 +1,14 @@
 // The installed tree: what lies where, the library's names and links, where the programs look
 // for the library, and the desktop files as the desktop's own tools read them.
+#include "BankFiles.h"
 #include "Process.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -107,6 +110,11 @@ TEST(LayoutTest, HoldsNothingElse) {
     for (const Entry &entry : ExpectedEntries()) {
         expected.insert(entry.path);
     }
+    if (ZOLTE_INSTALLED) {
+        for (const std::string &file : SourceBankFiles()) {
+            expected.insert("share/zolte/problemes/" + file);
+        }
+    }
     std::string unexpected;
     for (const auto &item : fs::recursive_directory_iterator(kStage)) {
         const std::string path = fs::relative(item.path(), kRoot).string();
@@ -117,6 +125,30 @@ TEST(LayoutTest, HoldsNothingElse) {
     }
     EXPECT_EQ(unexpected, "");
 }
+
+std::string Bytes(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BankLayoutTest : public testing::TestWithParam<std::string> {};
+
+// Each file of the problem bank, in its level's folder, as it stands in the sources, and
+// read-only for everybody but the administrator: a teacher adapts a copy of it.
+TEST_P(BankLayoutTest, FileIsInPlaceAndReadOnly) {
+    const fs::path path = kRoot / "share/zolte/problemes" / GetParam();
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << path;
+    EXPECT_EQ(Bytes(path), Bytes(fs::path(PROBLEM_BANK) / GetParam())) << path;
+    const fs::perms perms = fs::status(path).permissions();
+    EXPECT_EQ(perms & (fs::perms::group_write | fs::perms::others_write), fs::perms::none) << path;
+    EXPECT_NE(perms & fs::perms::others_read, fs::perms::none) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, BankLayoutTest,
+                         testing::ValuesIn(ZOLTE_INSTALLED ? SourceBankFiles()
+                                                           : std::vector<std::string>()),
+                         [](const auto &paramInfo) { return BankFileTestName(paramInfo.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BankLayoutTest);
 
 struct DynamicTag {
     const char *name;

@@ -1,5 +1,6 @@
 // The Debian package built by cpack: its control fields, its files, and the programs it holds
 // run from an unpacked copy.
+#include "BankFiles.h"
 #include "Process.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,21 @@ TEST_P(PackageContentTest, Holds) {
 
 INSTANTIATE_TEST_SUITE_P(Files, PackageContentTest, testing::ValuesIn(ContentCases()),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+class PackageBankTest : public testing::TestWithParam<std::string> {};
+
+// The problem bank, a folder per level, is in the package as in the sources.
+TEST_P(PackageBankTest, HoldsBankFile) {
+    const std::string contents = DpkgDeb("--contents");
+    const std::string entry = " ./usr/share/zolte/problemes/" + GetParam() + "\n";
+    EXPECT_NE(contents.find(entry), std::string::npos) << contents;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PackageBankTest,
+                         testing::ValuesIn(ZOLTE_INSTALLED ? SourceBankFiles()
+                                                           : std::vector<std::string>()),
+                         [](const auto &paramInfo) { return BankFileTestName(paramInfo.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PackageBankTest);
 
 // Unpacked anywhere, the calculator finds the library of the package beside it.
 TEST(PackageRunTest, UnpackedCalculatorComputes) {
