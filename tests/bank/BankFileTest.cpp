@@ -109,6 +109,48 @@ TEST_P(BankFileTest, SeriesOfExpectedAnswersIsWonAtFirstTry) {
     EXPECT_EQ(view.gauge, played * zolte::PointsPerExercise(played));
 }
 
+// The expected answer without its words and unit signs: what a pupil types who gives the
+// numbers alone ("8,50" for "8,50 €", "8  30" for "8 h 30").
+std::string NumbersAlone(const std::string &answer) {
+    std::string numbers;
+    for (const char c : answer) {
+        // Letters, and every character beyond ASCII: accented letters, œ, €, °, ².
+        const auto byte = static_cast<unsigned char>(c);
+        if (!std::isalpha(byte) && byte < 0x80 && byte != '%') {
+            numbers += c;
+        }
+    }
+    return numbers.substr(0, numbers.find_last_not_of(' ') + 1);
+}
+
+// The same series for a pupil who types only the numbers of each answer, without the unit or
+// the word that follows them: the answer rule takes them, as a teacher would.
+TEST_P(BankFileTest, SeriesOfBareNumbersIsWonAtFirstTry) {
+    const BankFile &file = GetParam();
+    zolte::test::RecordingView view;
+    zolte::OrderGenerator generator(20241001);
+    zolte::Series series(view, generator);
+    view.Attach(series);
+    ASSERT_TRUE(series.LoadProblemFile(file.path));
+    const int16_t played = series.PlayedCount();
+    for (int16_t step = 0; step < played && series.HasExerciseSet(); ++step) {
+        const zolte::Exercise &exercise =
+            series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
+        const std::string &expected = exercise[zolte::kExpectedAnswerText];
+        if (expected.find('{') != std::string::npos) {
+            GTEST_SKIP() << "waiting for the drawn numbers: the loader leaves the fields of "
+                         << zolte::test::Readable(expected) << " undrawn";
+        }
+        const std::string typed = NumbersAlone(expected);
+        SCOPED_TRACE(
+            zolte::test::Readable(exercise[zolte::kExpectedAnswerText] + " typed as " + typed));
+        ASSERT_FALSE(typed.empty());
+        series.CheckAnswer(typed);
+        EXPECT_EQ(view.messages.at(static_cast<size_t>(step)), "Bonne r\xE9ponse.");
+    }
+    EXPECT_EQ(view.gauge, played * zolte::PointsPerExercise(played));
+}
+
 INSTANTIATE_TEST_SUITE_P(Bank, BankFileTest, testing::ValuesIn(zolte::test::BankFiles()),
                          [](const auto &paramInfo) {
                              return paramInfo.param.level + "_" +
