@@ -1,3 +1,4 @@
+#include "ProblemBankSidebar.h"
 #include "ProblemFileFolders.h"
 #include "SystemPath.h"
 #include "TeacherServices.h"
@@ -31,7 +32,8 @@ std::optional<QString> DialogServices::ChooseProblemFileToOpen(QWidget *parent,
     QFileDialog dialog(parent, QStringLiteral("Ouvrir un fichier de problèmes"), folder,
                        kProblemFilter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    // Qt's own dialog, whose side list can name the installed problem files.
+    // Qt's own dialog, whose side list can name the installed problem files and the level
+    // folders of the problem bank.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     QList<QUrl> places;
     for (const std::string &place : zolte::teaching::ProblemFileFolders(
@@ -39,6 +41,7 @@ std::optional<QString> DialogServices::ChooseProblemFileToOpen(QWidget *parent,
         places << QUrl::fromLocalFile(FromSystemPath(place));
     }
     dialog.setSidebarUrls(places + dialog.sidebarUrls());
+    OfferProblemBank(dialog, ProblemBankOf(QCoreApplication::applicationFilePath()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

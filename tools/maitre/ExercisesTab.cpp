@@ -1,6 +1,7 @@
 #include "ExercisesTab.h"
 
 #include "AtomicFileSave.h"
+#include "BankFileCopy.h"
 #include "ExercisePreview.h"
 #include "FileProblem.h"
 #include "FindingsModel.h"
@@ -156,7 +157,43 @@ bool ExercisesTab::ChooseAndOpen() {
     }
     const std::optional<QString> path =
         services_.ChooseProblemFileToOpen(this, FromSystemPath(dataFolder_));
-    return path && OpenFile(*path);
+    if (!path) {
+        return false;
+    }
+    return IsInProblemBank(*path) ? OpenBankFile(*path) : OpenFile(*path);
+}
+
+bool ExercisesTab::IsInProblemBank(const QString &path) const {
+    if (problemBank_.isEmpty()) {
+        return false;
+    }
+    const QString bank = QFileInfo(problemBank_).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !bank.isEmpty() && file.startsWith(bank + QLatin1Char('/'));
+}
+
+bool ExercisesTab::OpenBankFile(const QString &path) {
+    const QString name = QFileInfo(path).fileName();
+    const int choice = services_.Choose(
+        this,
+        QStringLiteral("« %1 » fait partie de la banque de problèmes installée avec ZOLTE, "
+                       "qui ne se modifie pas.\nPour l'adapter, copiez-le dans le dossier des "
+                       "élèves ; une copie déjà faite y est ouverte telle quelle.")
+            .arg(name),
+        {QStringLiteral("Copier et adapter"), QStringLiteral("Lire seulement"),
+         QStringLiteral("Annuler")});
+    if (choice == 1) {
+        return OpenFile(path);
+    }
+    if (choice != 0) {
+        return false;
+    }
+    const BankFileCopy copy = CopyBankFile(SystemPath(path), dataFolder_);
+    if (!copy.ok) {
+        services_.ShowError(this, FromUtf8(copy.error));
+        return false;
+    }
+    return OpenFile(FromSystemPath(copy.path));
 }
 
 bool ExercisesTab::OpenFile(const QString &path) {

@@ -42,6 +42,10 @@ class ExercisesTab : public QWidget {
     bool Save();
     bool SaveAs();
 
+    // The problem bank installed with the program: a file chosen in it is copied into the data
+    // folder to be adapted, or read as it is. Empty: no bank.
+    void SetProblemBank(const QString &bankFolder) { problemBank_ = bankFolder; }
+
     // Puts the caret at the start of a line, from 1.
     void GoToLine(int line);
 
@@ -65,8 +69,12 @@ class ExercisesTab : public QWidget {
     bool WriteFile(const QString &path);
     // Shows the file's text in the editor, as read, with nothing modified.
     void ShowFile(const QString &path, FileVersion version);
+    bool IsInProblemBank(const QString &path) const;
+    // A file of the bank: its copy in the data folder opened, or the file itself to read only.
+    bool OpenBankFile(const QString &path);
 
     std::string dataFolder_;
+    QString problemBank_;
     TeacherServices &services_;
     QString path_; // empty for a file never saved
     // The file of path_ as the editor last read or wrote it, to tell a colleague's change.

@@ -3,6 +3,7 @@
 #include "DeferredPage.h"
 #include "ExercisesTab.h"
 #include "FolderReader.h"
+#include "ProblemBankSidebar.h"
 #include "PupilsTab.h"
 #include "QtText.h"
 #include "ResultsTab.h"
@@ -11,6 +12,7 @@
 #include "ZoomKeys.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +48,7 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
         [dataFolder, &services](QWidget &page) {
             auto *tab = new ExercisesTab(dataFolder, services, &page);
             tab->setObjectName(QStringLiteral("exercisesTab"));
+            tab->SetProblemBank(ProblemBankOf(QCoreApplication::applicationFilePath()));
             return tab;
         },
         tabs_);
