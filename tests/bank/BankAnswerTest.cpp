@@ -229,6 +229,126 @@ const std::vector<AnswerFormula> kFormulas = {
     {"cm1-decimaux.dat", "Le ruban partagé", [](const Numbers &n) { return Numbers{n[0] / 2}; }},
     {"cm1-decimaux.dat", "Le relais", [](const Numbers &n) { return Numbers{n[0] + n[1] + n[2] + n[3]}; }},
     {"cm1-decimaux.dat", "La différence de taille", [](const Numbers &n) { return Numbers{n[1] - n[0]}; }},
+
+    {"cm2-monnaie.dat", "Monnaie rendue", [](const Numbers &n) { return Numbers{n[2] - n[0] - n[1]}; }},
+    {"cm2-monnaie.dat", "Cahiers", [](const Numbers &n) { return Numbers{n[0] * n[1]}; }},
+    {"cm2-monnaie.dat", "Cadeau commun", [](const Numbers &n) { return Numbers{n[1] / n[0]}; }},
+    {"cm2-monnaie.dat", "Argent de poche", [](const Numbers &n) { return Numbers{n[1] - n[0]}; }},
+    {"cm2-monnaie.dat", "Au marché", [](const Numbers &n) { return Numbers{n[0] * n[1]}; }},
+    {"cm2-monnaie.dat", "Économies", [](const Numbers &n) { return Numbers{n[1] / n[0]}; }},
+    {"cm2-monnaie.dat", "Tomates", [](const Numbers &n) { return Numbers{n[0] * n[1]}; }},
+    {"cm2-monnaie.dat", "Pièces de monnaie", [](const Numbers &n) { return Numbers{100 * n[1] / n[0]}; }},
+    {"cm2-monnaie.dat", "Au cinéma", [](const Numbers &n) { return Numbers{n[0] * n[2] + n[1] * n[3]}; }},
+    {"cm2-monnaie.dat", "Trois articles", [](const Numbers &n) { return Numbers{n[3] - n[0] - n[1] - n[2]}; }},
+    {"cm2-monnaie.dat", "Boulangerie", [](const Numbers &n) { return Numbers{n[0] * n[1]}; }},
+    {"cm2-monnaie.dat", "Tirelire", [](const Numbers &n) { return Numbers{n[0] * n[1] + n[2] * n[3] + n[4] * n[5] / 100}; }},
+    {"cm2-monnaie.dat", "Prix d'un stylo", [](const Numbers &n) { return Numbers{n[1] / n[0]}; }},
+    {"cm2-monnaie.dat", "Sortie au zoo", [](const Numbers &n) { return Numbers{n[1] + n[0] * n[2]}; }},
+
+    {"cm2-durees.dat", "Heure d'arrivée", [](const Numbers &n) { return Clock(60 * n[0] + n[1] + n[2]); }},
+    {"cm2-durees.dat", "Séance de cinéma", [](const Numbers &n) { return Numbers{60 * (n[2] - n[0]) + n[3] - n[1]}; }},
+    {"cm2-durees.dat", "En minutes", [](const Numbers &n) { return Numbers{60 * n[0] + n[1]}; }},
+    {"cm2-durees.dat", "Cross de l'école", [](const Numbers &n) { return Clock(n[0]); }},
+    {"cm2-durees.dat", "Chez grand-mère", [](const Numbers &n) { return Clock(60 * (n[2] - n[0]) + n[3] - n[1]); }},
+    {"cm2-durees.dat", "Heure de départ", [](const Numbers &n) { return Clock(60 * n[0] + n[1] - n[2]); }},
+    {"cm2-durees.dat", "Gâteaux au four", [](const Numbers &n) { return Clock(60 * n[2] + n[3] + n[0] * n[1]); }},
+    {"cm2-durees.dat", "Vieux château", [](const Numbers &n) { return Numbers{n[1] - n[0]}; }},
+    {"cm2-durees.dat", "Colonie de vacances", [](const Numbers &n) { return Numbers{7 * n[0] + n[1]}; }},
+    {"cm2-durees.dat", "Piano", [](const Numbers &n) { return Clock(n[0] + n[1] + n[2]); }},
+    {"cm2-durees.dat", "Match de basket", [](const Numbers &n) { return Clock(60 * n[4] + n[5] + n[0] * n[1] + 2 * n[2] + n[3]); }},
+    {"cm2-durees.dat", "Natation", [](const Numbers &n) { return Clock(n[1] * n[2] / n[0]); }},
+    {"cm2-durees.dat", "La nuit", [](const Numbers &n) { return Clock(24 * 60 - 60 * n[0] - n[1] + 60 * n[2] + n[3]); }},
+    {"cm2-durees.dat", "Lecture du soir", [](const Numbers &n) { return Clock(7 * n[0]); }},
+
+    {"cm2-mesures.dat", "Corde à sauter", [](const Numbers &n) { return Numbers{100 * n[0]}; }},
+    {"cm2-mesures.dat", "Parcours du cross", [](const Numbers &n) { return Numbers{1000 * n[0]}; }},
+    {"cm2-mesures.dat", "Colis", [](const Numbers &n) { return Numbers{n[0] / 1000}; }},
+    {"cm2-mesures.dat", "Verres d'eau", [](const Numbers &n) { return Numbers{100 * n[0] / n[1]}; }},
+    {"cm2-mesures.dat", "Rubans", [](const Numbers &n) { return Numbers{100 * n[0] + n[1]}; }},
+    {"cm2-mesures.dat", "Paquets de farine", [](const Numbers &n) { return Numbers{n[0] * n[1] / 1000}; }},
+    {"cm2-mesures.dat", "Tour du lac", [](const Numbers &n) { return Numbers{n[0] * n[1] / 1000}; }},
+    {"cm2-mesures.dat", "Sirop", [](const Numbers &n) { return Numbers{n[0] / n[1]}; }},
+    {"cm2-mesures.dat", "Aquarium", [](const Numbers &n) { return Numbers{n[0] / n[1]}; }},
+    {"cm2-mesures.dat", "Camion de sable", [](const Numbers &n) { return Numbers{1000 * n[0] - n[1]}; }},
+    {"cm2-mesures.dat", "Ramette de papier", [](const Numbers &n) { return Numbers{10 * n[1] / n[0]}; }},
+    {"cm2-mesures.dat", "Frère et sœur", [](const Numbers &n) { return Numbers{100 * n[0] - n[1]}; }},
+    {"cm2-mesures.dat", "Jus de fruits", [](const Numbers &n) { return Numbers{n[0] * n[1] + n[2] * n[3] / 100}; }},
+    {"cm2-mesures.dat", "Yaourts", [](const Numbers &n) { return Numbers{1000 * n[1] / n[0]}; }},
+
+    {"cm2-perimetres-aires.dat", "Tour du potager", [](const Numbers &n) { return Numbers{2 * (n[0] + n[1])}; }},
+    {"cm2-perimetres-aires.dat", "Moquette", [](const Numbers &n) { return Numbers{n[0] * n[1]}; }},
+    {"cm2-perimetres-aires.dat", "Nappe carrée", [](const Numbers &n) { return Numbers{4 * n[0]}; }},
+    {"cm2-perimetres-aires.dat", "Côté d'un carré", [](const Numbers &n) { return Numbers{n[0] / 4}; }},
+    {"cm2-perimetres-aires.dat", "Enclos des chèvres", [](const Numbers &n) { return Numbers{2 * (n[0] + n[1]) - n[2]}; }},
+    {"cm2-perimetres-aires.dat", "Dalles de terrasse", [](const Numbers &n) { return Numbers{(100 * n[0] / n[2]) * (100 * n[1] / n[2])}; }},
+    {"cm2-perimetres-aires.dat", "Salle en L", [](const Numbers &n) { return Numbers{n[0] * n[1] - n[2] * n[3]}; }},
+    {"cm2-perimetres-aires.dat", "Terrain à cinq côtés", [](const Numbers &n) { return Numbers{n[0] + n[1] + n[2] + n[3] + n[4]}; }},
+    {"cm2-perimetres-aires.dat", "Petits carrés", [](const Numbers &n) { return Numbers{n[0] * n[1] / (n[2] * n[2])}; }},
+    {"cm2-perimetres-aires.dat", "La longueur", [](const Numbers &n) { return Numbers{n[0] / 2 - n[1]}; }},
+    {"cm2-perimetres-aires.dat", "Tours de terrain", [](const Numbers &n) { return Numbers{n[2] * 2 * (n[0] + n[1])}; }},
+    {"cm2-perimetres-aires.dat", "Mur à peindre", [](const Numbers &n) { return Numbers{n[0] * n[1] - n[2] * n[3]}; }},
+    {"cm2-perimetres-aires.dat", "Jardin carré", [](const Numbers &n) { return Numbers{(n[0] / 4) * (n[0] / 4)}; }},
+    {"cm2-perimetres-aires.dat", "Photo encadrée", [](const Numbers &n) { return Numbers{(n[0] + 2 * n[2]) * (n[1] + 2 * n[2])}; }},
+
+    {"6e-mesures.dat", "Aquarium", [](const Numbers &n) { return Numbers{n[0] * n[1] * n[2] / 1000}; }},
+    {"6e-mesures.dat", "Flacon de parfum", [](const Numbers &n) { return Numbers{10 * n[0]}; }},
+    {"6e-mesures.dat", "Marathon", [](const Numbers &n) { return Numbers{1000 * n[0]}; }},
+    {"6e-mesures.dat", "Éléphants", [](const Numbers &n) { return Numbers{1000 * n[0] / n[1]}; }},
+    {"6e-mesures.dat", "Réservoir", [](const Numbers &n) { return Numbers{10000 * n[0] / n[1]}; }},
+    {"6e-mesures.dat", "Pile de jetons", [](const Numbers &n) { return Numbers{n[0] * n[1] / 10}; }},
+    {"6e-mesures.dat", "Allers-retours", [](const Numbers &n) { return Numbers{2 * n[0] * n[1] * n[2] / 1000}; }},
+    {"6e-mesures.dat", "Pâte à gâteau", [](const Numbers &n) { return Numbers{n[0] + n[1] / 1000 + n[2] + n[3] * n[4] / 1000}; }},
+    {"6e-mesures.dat", "Robinet qui fuit", [](const Numbers &n) { return Numbers{24 * 3600 / n[0] * n[1] / 1000}; }},
+    {"6e-mesures.dat", "Planche découpée", [](const Numbers &n) { return Numbers{100 * n[0] / n[1]}; }},
+    {"6e-mesures.dat", "Comprimés", [](const Numbers &n) { return Numbers{n[0] * n[1] / 1000}; }},
+    {"6e-mesures.dat", "Cube", [](const Numbers &n) { return Numbers{n[0] * n[0] * n[0]}; }},
+    {"6e-mesures.dat", "Piscine", [](const Numbers &n) { return Numbers{n[0] * n[1] * n[2]}; }},
+    {"6e-mesures.dat", "Brique de lait", [](const Numbers &n) { return Numbers{1000 * n[0] - n[1] * n[2]}; }},
+
+    {"6e-durees.dat", "Heures décimales", [](const Numbers &n) { return Clock(60 * n[0]); }},
+    {"6e-durees.dat", "En heures", [](const Numbers &n) { return Numbers{n[0] + n[1] / 60}; }},
+    {"6e-durees.dat", "En bateau", [](const Numbers &n) { return Clock(24 * 60 - 60 * n[0] - n[1] + 60 * n[2] + n[3]); }},
+    {"6e-durees.dat", "Course de natation", [](const Numbers &n) { return Numbers{60 * (n[3] - n[1]) + n[4] - n[2]}; }},
+    {"6e-durees.dat", "Temps de trajet", [](const Numbers &n) { return Clock(60 * n[1] / n[0]); }},
+    {"6e-durees.dat", "Vacances en avril", [](const Numbers &n) { return Numbers{31 - n[0] + n[1]}; }},
+    {"6e-durees.dat", "Une semaine", [](const Numbers &) { return Numbers{7 * 24}; }},
+    {"6e-durees.dat", "Bus de la ligne 3", [](const Numbers &n) { return Clock(60 * n[1] + n[2] + (n[4] - 1) * n[3]); }},
+    {"6e-durees.dat", "Durée d'un film", [](const Numbers &n) { return Clock(n[0]); }},
+    {"6e-durees.dat", "Fin de la séance", [](const Numbers &n) { return Clock(60 * (n[0] + n[2]) + n[1] + n[3]); }},
+    {"6e-durees.dat", "Nuits de sommeil", [](const Numbers &n) { return Clock(n[2] * (60 * n[0] + n[1])); }},
+    {"6e-durees.dat", "Secondes", [](const Numbers &n) { const Numbers m = Clock(std::floor(n[0] / 60)); return Numbers{m[0], m[1], n[0] - 60 * std::floor(n[0] / 60)}; }},
+    {"6e-durees.dat", "Journée de travail", [](const Numbers &n) { return Clock(60 * (n[2] - n[0]) + n[3] - n[1] - 60 * n[4] - n[5]); }},
+    {"6e-durees.dat", "Année", [](const Numbers &n) { return Numbers{std::floor(n[0] / 7)}; }},
+
+    {"6e-perimetres-aires.dat", "Triangle rectangle", [](const Numbers &n) { return Numbers{n[0] * n[1] / 2}; }},
+    {"6e-perimetres-aires.dat", "Voile de bateau", [](const Numbers &n) { return Numbers{n[0] * n[1] / 2}; }},
+    {"6e-perimetres-aires.dat", "Tour de la table", [](const Numbers &n) { return Numbers{n[0] * n[1]}; }},
+    {"6e-perimetres-aires.dat", "Bassin rond", [](const Numbers &n) { return Numbers{2 * n[0] * n[1]}; }},
+    {"6e-perimetres-aires.dat", "Pizza", [](const Numbers &n) { return Numbers{n[1] * n[0] * n[0]}; }},
+    {"6e-perimetres-aires.dat", "Champ de blé", [](const Numbers &n) { return Numbers{n[0] * n[1] / 10000}; }},
+    {"6e-perimetres-aires.dat", "Affiche", [](const Numbers &n) { return Numbers{n[0] * n[1] / 10000}; }},
+    {"6e-perimetres-aires.dat", "Piste d'athlétisme", [](const Numbers &n) { return Numbers{2 * n[0] + n[2] * n[1]}; }},
+    {"6e-perimetres-aires.dat", "Pignon de la maison", [](const Numbers &n) { return Numbers{n[0] * n[1] + n[0] * n[2] / 2}; }},
+    {"6e-perimetres-aires.dat", "Carrelage", [](const Numbers &n) { return Numbers{n[0] * n[1] * n[2]}; }},
+    {"6e-perimetres-aires.dat", "Bac à sable", [](const Numbers &n) { return Numbers{n[0] * n[0]}; }},
+    {"6e-perimetres-aires.dat", "Périmètre puis aire", [](const Numbers &n) { return Numbers{n[1] * (n[0] / 2 - n[1])}; }},
+    {"6e-perimetres-aires.dat", "Roue de vélo", [](const Numbers &n) { return Numbers{n[2] * n[0] * n[1] / 100}; }},
+    {"6e-perimetres-aires.dat", "Un hectare", [](const Numbers &n) { return Numbers{std::sqrt(10000 * n[0])}; }},
+
+    {"6e-budget.dat", "Prix au kilogramme", [](const Numbers &n) { return Numbers{1000 * n[1] / n[0]}; }},
+    {"6e-budget.dat", "Médiathèque", [](const Numbers &n) { return Numbers{n[0] * n[3] - n[1] - n[2] * n[3]}; }},
+    {"6e-budget.dat", "Les courses", [](const Numbers &n) { return Numbers{n[0] - n[1] * n[2] - n[3] * n[4]}; }},
+    {"6e-budget.dat", "En plusieurs fois", [](const Numbers &n) { return Numbers{n[0] / n[1]}; }},
+    {"6e-budget.dat", "Bouteilles d'eau", [](const Numbers &n) { return Numbers{n[1] / n[0]}; }},
+    {"6e-budget.dat", "Argent de poche", [](const Numbers &n) { return Numbers{n[0] * n[1]}; }},
+    {"6e-budget.dat", "Timbres", [](const Numbers &n) { return Numbers{std::floor(n[1] / n[0])}; }},
+    {"6e-budget.dat", "Four électrique", [](const Numbers &n) { return Numbers{n[0] * n[1] * n[2]}; }},
+    {"6e-budget.dat", "Garde d'enfants", [](const Numbers &n) { return Numbers{(n[0] + n[1] / 60) * n[2]}; }},
+    {"6e-budget.dat", "Taxi partagé", [](const Numbers &n) { return Numbers{n[0] / 3}; }},
+    {"6e-budget.dat", "Carte de cantine", [](const Numbers &n) { return Numbers{n[0] * n[1] * n[2]}; }},
+    {"6e-budget.dat", "Forfait téléphone", [](const Numbers &n) { return Numbers{12 * n[0]}; }},
+    {"6e-budget.dat", "Pièces de 2 €", [](const Numbers &n) { return Numbers{n[0] * n[1] + n[2] * n[3] + n[4] * n[5] / 100}; }},
+    {"6e-budget.dat", "Deux offres", [](const Numbers &n) { return Numbers{n[3] * n[0] - n[3] / n[1] * n[2]}; }},
 };
 // clang-format on
 
@@ -245,6 +365,16 @@ bool IsLetter(const std::string &text, size_t at) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
 }
 
+// "e", "er", "re" or "ème" after a number, and no other letter: an ordinal ("le 12e bus").
+bool IsOrdinalSuffix(const std::string &text, size_t at) {
+    for (const std::string suffix : {"e", "er", "re", "\xE8me"}) {
+        if (text.compare(at, suffix.size(), suffix) == 0 && !IsLetter(text, at + suffix.size())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A group of exactly three digits at `at`, not followed by a fourth one.
 bool IsThousandsGroup(const std::string &text, size_t at) {
     return IsDigit(text, at) && IsDigit(text, at + 1) && IsDigit(text, at + 2) &&
@@ -252,8 +382,8 @@ bool IsThousandsGroup(const std::string &text, size_t at) {
 }
 
 // The numbers of a text, as a pupil reads them in school notation: digits with an optional
-// decimal comma, thousands grouped by three after a blank ("12 500"); digits that stand against
-// a letter ("CE1", "1er") are part of a word, not a number.
+// decimal comma, thousands grouped by three after a blank ("12 500"), ordinals ("12e") too;
+// digits that stand against a letter otherwise ("CE1") are part of a word, not a number.
 Numbers NumbersOf(const std::string &text) {
     Numbers numbers;
     for (size_t at = 0; at < text.size();) {
@@ -280,7 +410,7 @@ Numbers NumbersOf(const std::string &text) {
                 digits += text[end++];
             }
         }
-        if (!IsLetter(text, end)) {
+        if (!IsLetter(text, end) || IsOrdinalSuffix(text, end)) {
             numbers.push_back(std::stod(digits));
         }
         at = end;
@@ -416,7 +546,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumbersCase{"GroupedWithDecimals", "12 500,5 m", {12500.5}},
         NumbersCase{"Time", "à 8 h 47 et à 10 h 05", {8, 47, 10, 5}},
         NumbersCase{"Fraction", "les 3/8 du gâteau", {3, 8}},
-        NumbersCase{"DigitsInWords", "les élèves de CE1 et le 1er jour", {}},
+        NumbersCase{"DigitsInWords", "les élèves de CE1 et les 4x4", {}},
+        NumbersCase{"Ordinals", "le 1er jour, la 2e fois, le 12ème bus", {1, 2, 12}},
         NumbersCase{"UnitAgainstNumber", "12€ et 5 m² et 20 °C", {12, 5, 20}}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
