@@ -84,6 +84,18 @@ TEST_P(BankFileTest, StatementsShowWithoutScrolling) {
     }
 }
 
+// Each theme shows whole in the player's theme label at 100 %, never cut.
+TEST_P(BankFileTest, ThemesShowWhole) {
+    const BankFile &file = GetParam();
+    const zolte::ProblemFileReport report = zolte::ReportProblemFile(file.path);
+    ASSERT_TRUE(report.valid);
+    for (const zolte::Exercise &exercise : report.exercises) {
+        const std::string &theme = exercise[zolte::kThemeText];
+        EXPECT_TRUE(zolte::ThemeLabelShowsWhole(zolte::ThemeLabel(theme)))
+            << zolte::test::Readable(theme);
+    }
+}
+
 // One series, in which the pupil types each expected answer at the first try: every exercise
 // is right at once, the walk visits each played exercise once, and the gauge ends full.
 TEST_P(BankFileTest, SeriesOfExpectedAnswersIsWonAtFirstTry) {
