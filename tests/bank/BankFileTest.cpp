@@ -179,6 +179,18 @@ TEST(BankNamesTest, FirstEightCharactersDifferAcrossTheBank) {
     }
 }
 
+// Each level has its discovery file, "<level>-decouverte.dat": a short file that one series
+// plays whole.
+TEST(BankNamesTest, EveryLevelHasAShortDiscoveryFile) {
+    for (const std::string &level : zolte::ProblemBankLevels(PROBLEM_BANK)) {
+        const std::string name = Lower(std::filesystem::path(level).filename().string());
+        const zolte::ProblemFileReport report =
+            zolte::ReportProblemFile(level + "/" + name + "-decouverte.dat");
+        EXPECT_TRUE(report.valid) << level;
+        EXPECT_LE(report.exercises.size(), static_cast<size_t>(zolte::kMaxPlayedCount)) << level;
+    }
+}
+
 // Every school level of the bank holds files, and the levels stand in school order.
 TEST(BankNamesTest, LevelsInSchoolOrder) {
     std::vector<std::string> levels;
