@@ -150,6 +150,10 @@ const ForgottenCase kForgottenCases[] = {
     {"ShortWordAnswer", "Paris\nQuelle est la capitale de la France ?\n", false},
     {"TwoWords", "le double\nQue vaut 2 fois 3 ?\n", false},
     {"DurationInWords", "3 h 15 min\nLe film commence à 20 h.\n", false},
+    {"DrawnDuration",
+     ";= h = 1 + ENT(HASARD(3))\n;= m = 10 + 5*ENT(HASARD(9))\n{h} h {m} min\n"
+     "Un film commence à 20 h et dure {h} h {m} min.\nCombien de temps dure-t-il ?\n",
+     false},
     {"WordsWhereTheStatementHasNoNumber", "la plus grande ville\nQuelle ville est la capitale ?\n",
      false},
 };
