@@ -1,8 +1,10 @@
 // The answers of the bank's files on money, durations, measures and areas, computed again from
 // the numbers that the statement shows, with a formula of this test written apart from the
-// file's own: what a pupil reads must lead to what the player expects.
+// file's own: what a pupil reads must lead to what the player expects, for every fixed answer
+// and for a sample of draws of each exercise that draws its numbers.
 #include "BankFiles.h"
 #include "Exercise.h"
+#include "ExerciseDraw.h"
 #include "ProblemFileReport.h"
 #include "Utf8Text.h"
 
@@ -25,6 +27,9 @@ struct AnswerFormula {
     const char *theme; // UTF-8, as in the file
     Recompute answer;
 };
+
+// The draws of an exercise that draws its numbers whose answers are computed again.
+constexpr int kSampledDraws = 30;
 
 // A time of day or a duration given in minutes, as hours and minutes.
 Numbers Clock(double minutes) {
@@ -420,25 +425,18 @@ Numbers NumbersOf(const std::string &text) {
 
 std::string StatementText(const zolte::Exercise &exercise) {
     std::string text;
-    for (size_t i = zolte::kFirstStatementText; i < exercise.size(); ++i) {
-        text += exercise[i] + "\n";
+    for (const std::string &line : exercise.statement) {
+        text += line + "\n";
     }
     return text;
-}
-
-// Whether the exercise draws its numbers: its texts hold fields, which only such an exercise
-// fills in.
-bool DrawsItsNumbers(const zolte::Exercise &exercise) {
-    return std::any_of(exercise.begin() + zolte::kExpectedAnswerText, exercise.end(),
-                       [](const std::string &text) { return text.find('{') != std::string::npos; });
 }
 
 void ExpectAnswerRecomputed(const AnswerFormula &formula, const zolte::Exercise &exercise) {
     const Numbers statement = NumbersOf(StatementText(exercise));
     const Numbers expected = formula.answer(statement);
-    const Numbers answer = NumbersOf(exercise[zolte::kExpectedAnswerText]);
-    const std::string shown = zolte::test::Readable(exercise[zolte::kExpectedAnswerText]) +
-                              " for " + zolte::test::Readable(StatementText(exercise));
+    const Numbers answer = NumbersOf(exercise.expectedAnswer);
+    const std::string shown = zolte::test::Readable(exercise.expectedAnswer) + " for " +
+                              zolte::test::Readable(StatementText(exercise));
     ASSERT_EQ(answer.size(), expected.size()) << shown;
     for (size_t i = 0; i < answer.size(); ++i) {
         EXPECT_NEAR(answer[i], expected[i], 1e-9 * std::max(1.0, std::abs(expected[i]))) << shown;
@@ -483,7 +481,7 @@ TEST_P(BankAnswerTest, EveryExerciseHasOneFormula) {
     }
     std::map<std::string, int> exercisesOfTheme;
     for (const zolte::Exercise &exercise : report.exercises) {
-        ++exercisesOfTheme[exercise[zolte::kThemeText]];
+        ++exercisesOfTheme[exercise.theme];
     }
     for (const auto &[theme, count] : exercisesOfTheme) {
         EXPECT_EQ(count, 1) << zolte::test::Readable(theme);
@@ -502,11 +500,31 @@ TEST_P(BankAnswerTest, FixedAnswersFollowFromTheirStatement) {
         SCOPED_TRACE(formula->theme);
         const auto exercise = std::find_if(
             report.exercises.begin(), report.exercises.end(), [&](const zolte::Exercise &e) {
-                return e[zolte::kThemeText] == zolte::Utf8ToWindows1252(formula->theme);
+                return e.theme == zolte::Utf8ToWindows1252(formula->theme);
             });
         ASSERT_NE(exercise, report.exercises.end());
-        if (!DrawsItsNumbers(*exercise)) {
+        if (!exercise->draw.Draws()) {
             ExpectAnswerRecomputed(*formula, *exercise);
+        }
+    }
+}
+
+// The drawn answers, on a sample of draws of each exercise that draws its numbers.
+TEST_P(BankAnswerTest, DrawnAnswersFollowFromTheirStatement) {
+    const RecomputedFile &row = GetParam();
+    const zolte::ProblemFileReport report = zolte::ReportProblemFile(row.file.path);
+    ASSERT_TRUE(report.valid);
+    for (const AnswerFormula *formula : row.formulas) {
+        SCOPED_TRACE(formula->theme);
+        const auto exercise = std::find_if(
+            report.exercises.begin(), report.exercises.end(), [&](const zolte::Exercise &e) {
+                return e.theme == zolte::Utf8ToWindows1252(formula->theme);
+            });
+        ASSERT_NE(exercise, report.exercises.end());
+        for (int draw = 0; exercise->draw.Draws() && draw < kSampledDraws; ++draw) {
+            const std::optional<zolte::Exercise> drawn = zolte::DrawExercise(*exercise);
+            ASSERT_TRUE(drawn);
+            ExpectAnswerRecomputed(*formula, *drawn);
         }
     }
 }

@@ -1,8 +1,12 @@
 // Every file of the problem bank as a teacher and a pupil meet it: named after its level and
 // topic, opened by the three comment lines that say what it trains, read by the checker without
-// a single finding, and played as one whole series in which the expected answers are typed.
+// a single error or warning (its draws included: every condition met often, every field a
+// number), and played as one whole series, its numbers drawn by the library, in which the
+// expected answers are typed.
 #include "BankFiles.h"
+#include "ExerciseDraw.h"
 #include "FindingText.h"
+#include "FormixExerciseDrawing.h"
 #include "ProblemFileCheck.h"
 #include "ProblemFileReport.h"
 #include "RecordingView.h"
@@ -25,6 +29,9 @@ namespace {
 using zolte::test::BankFile;
 
 class BankFileTest : public testing::TestWithParam<BankFile> {};
+
+// The draws of an exercise that draws its numbers which a test looks at.
+constexpr int kSampledDraws = 20;
 
 // The lines of a UTF-8 file, without their line ends.
 std::vector<std::string> Lines(const std::string &bytes) {
@@ -67,20 +74,26 @@ TEST_P(BankFileTest, CheckerFindsNothing) {
     ASSERT_TRUE(report.valid) << file.path;
     EXPECT_EQ(report.encoding, zolte::TextEncoding::Utf8);
     for (const Finding &finding : CheckProblemFile(report)) {
+        if (IsNote(finding.kind)) {
+            continue;
+        }
         ADD_FAILURE() << file.path << ":" << finding.line << ": " << FindingText(finding);
     }
 }
 
-// Each statement shows whole in the player's statement area at 100 %, without scrolling.
+// Each statement, whatever numbers it draws, shows whole in the player's statement area at
+// 100 %, without scrolling.
 TEST_P(BankFileTest, StatementsShowWithoutScrolling) {
     const BankFile &file = GetParam();
     const zolte::ProblemFileReport report = zolte::ReportProblemFile(file.path);
     ASSERT_TRUE(report.valid);
     for (const zolte::Exercise &exercise : report.exercises) {
-        SCOPED_TRACE(zolte::test::Readable(exercise[zolte::kThemeText]));
-        const std::vector<std::string> statement(exercise.begin() + zolte::kFirstStatementText,
-                                                 exercise.end());
-        EXPECT_LE(zolte::StatementAreaLineCount(statement), zolte::kStatementAreaLines);
+        SCOPED_TRACE(zolte::test::Readable(exercise.theme));
+        for (int draw = 0; draw < (exercise.draw.Draws() ? kSampledDraws : 1); ++draw) {
+            const std::optional<zolte::Exercise> drawn = zolte::DrawExercise(exercise);
+            ASSERT_TRUE(drawn);
+            EXPECT_LE(zolte::StatementAreaLineCount(drawn->statement), zolte::kStatementAreaLines);
+        }
     }
 }
 
@@ -90,7 +103,7 @@ TEST_P(BankFileTest, ThemesShowWhole) {
     const zolte::ProblemFileReport report = zolte::ReportProblemFile(file.path);
     ASSERT_TRUE(report.valid);
     for (const zolte::Exercise &exercise : report.exercises) {
-        const std::string &theme = exercise[zolte::kThemeText];
+        const std::string &theme = exercise.theme;
         EXPECT_TRUE(zolte::ThemeLabelShowsWhole(zolte::ThemeLabel(theme)))
             << zolte::test::Readable(theme);
     }
@@ -102,17 +115,22 @@ TEST_P(BankFileTest, SeriesOfExpectedAnswersIsWonAtFirstTry) {
     const BankFile &file = GetParam();
     zolte::test::RecordingView view;
     zolte::OrderGenerator generator(20240901);
-    zolte::Series series(view, generator);
+    zolte::FormixExerciseDrawing drawing;
+    zolte::Series series(view, generator, zolte::SystemSeriesClock(), drawing);
     view.Attach(series);
     ASSERT_TRUE(series.LoadProblemFile(file.path));
     const int16_t played = series.PlayedCount();
     std::map<size_t, int> shown;
     for (int16_t step = 0; step < played && series.HasExerciseSet(); ++step) {
-        const zolte::Exercise &exercise =
-            series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
-        SCOPED_TRACE(zolte::test::Readable(exercise[zolte::kThemeText]));
+        const zolte::Exercise &exercise = series.ExerciseOnShow();
+        SCOPED_TRACE(zolte::test::Readable(exercise.theme));
         ++shown[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
-        series.CheckAnswer(exercise[zolte::kExpectedAnswerText]);
+        // The pupil sees numbers, never a field.
+        for (const std::string &line : view.statement) {
+            EXPECT_EQ(line.find('{'), std::string::npos) << zolte::test::Readable(line);
+        }
+        EXPECT_EQ(exercise.expectedAnswer.find('{'), std::string::npos);
+        series.CheckAnswer(exercise.expectedAnswer);
         EXPECT_EQ(view.messages.at(static_cast<size_t>(step)), "Bonne r\xE9ponse.");
     }
     EXPECT_EQ(view.closeCount, 1);
@@ -141,21 +159,15 @@ TEST_P(BankFileTest, SeriesOfBareNumbersIsWonAtFirstTry) {
     const BankFile &file = GetParam();
     zolte::test::RecordingView view;
     zolte::OrderGenerator generator(20241001);
-    zolte::Series series(view, generator);
+    zolte::FormixExerciseDrawing drawing;
+    zolte::Series series(view, generator, zolte::SystemSeriesClock(), drawing);
     view.Attach(series);
     ASSERT_TRUE(series.LoadProblemFile(file.path));
     const int16_t played = series.PlayedCount();
     for (int16_t step = 0; step < played && series.HasExerciseSet(); ++step) {
-        const zolte::Exercise &exercise =
-            series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
-        const std::string &expected = exercise[zolte::kExpectedAnswerText];
-        if (expected.find('{') != std::string::npos) {
-            GTEST_SKIP() << "waiting for the drawn numbers: the loader leaves the fields of "
-                         << zolte::test::Readable(expected) << " undrawn";
-        }
-        const std::string typed = NumbersAlone(expected);
-        SCOPED_TRACE(
-            zolte::test::Readable(exercise[zolte::kExpectedAnswerText] + " typed as " + typed));
+        const zolte::Exercise &exercise = series.ExerciseOnShow();
+        const std::string typed = NumbersAlone(exercise.expectedAnswer);
+        SCOPED_TRACE(zolte::test::Readable(exercise.expectedAnswer + " typed as " + typed));
         ASSERT_FALSE(typed.empty());
         series.CheckAnswer(typed);
         EXPECT_EQ(view.messages.at(static_cast<size_t>(step)), "Bonne r\xE9ponse.");
