@@ -260,6 +260,9 @@ void MainWindow::CreateExerciseArea() {
     answerLabel_->adjustSize();
 
     sheet_ = new CalculationSheet(this);
+    // Each computed line goes to the exercise on show, for the journal of exercises.
+    connect(sheet_, &CalculationSheet::LineComputed, this,
+            [this](const QString &line) { series_.NoteCalculation(line.toStdString()); });
     sheet_->setGeometry(8, 256, 377, 89);
     sheet_->setFont(SansSerifFont(13));
     SetTextColour(sheet_, Qt::black);
