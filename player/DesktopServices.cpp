@@ -4,6 +4,7 @@
 #include "HelpWindow.h"
 #include "MessageBoxes.h"
 #include "ProblemFileDialog.h"
+#include "PupilChoiceDialog.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
@@ -44,6 +45,16 @@ std::optional<QString> DesktopServices::ChooseProblemFile(QWidget *parent,
     const QString chosen = dialog->selectedFiles().constFirst();
     RememberLastProblemFolder(QFileInfo(chosen).absolutePath());
     return chosen;
+}
+
+std::optional<std::string>
+DesktopServices::ChoosePupil(QWidget *parent, const std::vector<zolte::ClassPupil> &pupils) {
+    const WindowZoom *zoom = WindowZoom::Of(parent);
+    PupilChoiceDialog dialog(pupils, zoom != nullptr ? zoom->Percent() : 100, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenId().empty()) {
+        return std::nullopt;
+    }
+    return dialog.ChosenId();
 }
 
 void DesktopServices::ShowHelp(QWidget *parent) {
