@@ -19,6 +19,10 @@ const char *const kToolHelp =
     "                                  vérifie des fichiers de problèmes comme ZOLTE les lit\n"
     "  eleve creer ID NOM1 [NOM2]      crée le fichier d'un élève\n"
     "  eleve importer CLASSE.csv       crée les fichiers des élèves d'une classe\n"
+    "  eleve renommer ID NOUVEL_ID [NOM1 [NOM2]]\n"
+    "                                  change l'identifiant ou les noms d'un élève\n"
+    "  eleve archiver ID...            range des élèves dans le dossier archives\n"
+    "  eleve restaurer ID...           ramène des élèves archivés\n"
     "  eleves                          liste les élèves du dossier\n"
     "  resultats [ID...] [--csv]       montre les résultats des élèves\n"
     "  resultats --historique [ID...]  montre le journal des séries des élèves\n"
@@ -73,10 +77,13 @@ const char *const kVerifyHelp =
 const char *const kPupilHelp =
     "Utilisation : zolte-outils eleve creer ID NOM1 [NOM2]\n"
     "        zolte-outils eleve importer CLASSE.csv\n"
+    "        zolte-outils eleve renommer ID NOUVEL_ID [NOM1 [NOM2]]\n"
+    "        zolte-outils eleve archiver ID...\n"
+    "        zolte-outils eleve restaurer ID...\n"
     "\n"
     "Crée les fichiers des élèves (ID.sco) dans le dossier des élèves, que ZOLTE ne crée\n"
-    "jamais. « zolte-outils eleve creer --help » et « zolte-outils eleve importer --help »\n"
-    "en disent plus.\n";
+    "jamais, les renomme, les archive et les restaure. « zolte-outils eleve ACTION --help »\n"
+    "en dit plus.\n";
 
 const char *const kCreatePupilHelp =
     "Utilisation : zolte-outils eleve creer ID NOM1 [NOM2] [--remplacer] [--dossier DOSSIER]\n"
@@ -108,6 +115,33 @@ const char *const kImportPupilsHelp =
     "\n"
     "Chaque ligne refusée est signalée, avec son numéro, sur la sortie d'erreur ; les autres\n"
     "élèves sont créés. L'état de sortie est 1 quand une ligne a été refusée.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kRenamePupilHelp =
+    "Usage : zolte-outils eleve renommer ID NOUVEL_ID [NOM1 [NOM2]] [--dossier DOSSIER]\n"
+    "\n"
+    "Donne à l'élève ID l'identifiant NOUVEL_ID : son fichier de scores ID.sco et ses journaux\n"
+    "ID.jnl et ID.exo changent de nom ensemble, chacun verrouillé pendant le déplacement. Le\n"
+    "nouvel identifiant suit les règles de « eleve creer » ; il est refusé quand un élève le\n"
+    "porte déjà, ou porte un identifiant qui n'en diffère que par les majuscules (lea et LEA\n"
+    "sont un seul fichier sur un partage Windows). Avec NOM1 et NOM2, les noms de l'élève\n"
+    "changent aussi ; pour ne changer que les noms, NOUVEL_ID est ID.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kArchivePupilsHelp =
+    "Usage : zolte-outils eleve archiver ID... [--dossier DOSSIER]\n"
+    "\n"
+    "Range chaque élève nommé dans le dossier « archives » du dossier des élèves (créé s'il\n"
+    "manque) : son fichier de scores et ses journaux y sont déplacés, jamais effacés. ZOLTE ne\n"
+    "le reconnaît plus et ne le propose plus. « eleve restaurer » le ramène.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kRestorePupilsHelp =
+    "Usage : zolte-outils eleve restaurer ID... [--dossier DOSSIER]\n"
+    "\n"
+    "Ramène chaque élève nommé du dossier « archives » dans le dossier des élèves, avec ses\n"
+    "journaux. Refusé quand le dossier des élèves a déjà un élève de cet identifiant, ou d'un\n"
+    "identifiant qui n'en diffère que par les majuscules.\n"
     "\n" DATA_FOLDER_HELP;
 
 const char *const kListPupilsHelp =
