@@ -80,6 +80,7 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     importPanel_->setObjectName(QStringLiteral("importPanel"));
     importSummary_ = new QLabel(importPanel_);
     importSummary_->setObjectName(QStringLiteral("importSummary"));
+    importSummary_->setWordWrap(true);
     importModel_ = new ImportPreviewModel(this);
     importPreview_ = Table(importPanel_, importModel_,
                            QStringLiteral("Aperçu de l'importation, ligne par ligne"));
@@ -185,14 +186,21 @@ void PupilsTab::PreviewImport(const QString &csvPath) {
                                                         "d'une classe"));
         return;
     }
-    pendingImport_ = ReadPupilImport(bytes);
+    const PupilImportFile file = ReadPupilImportFile(bytes, dataFolder_);
+    pendingImport_ = file.lines;
     importModel_->SetLines(PreviewPupilImport(pendingImport_, dataFolder_),
                            zolte::teaching::ImportStage::Preview);
     importPreview_->resizeColumnsToContents();
     const zolte::teaching::ImportCounts counts =
         zolte::teaching::CountImport(importModel_->Lines());
-    importSummary_->setText(QFileInfo(csvPath).fileName() + QStringLiteral(" : ") +
-                            FromUtf8(zolte::teaching::ImportPreviewText(counts)));
+    QString summary = QFileInfo(csvPath).fileName() + QStringLiteral(" : ") +
+                      FromUtf8(zolte::teaching::ImportPreviewText(counts));
+    if (file.columns) {
+        for (const std::string &text : zolte::teaching::ClassListColumnsText(*file.columns)) {
+            summary += QLatin1Char('\n') + FromUtf8(text);
+        }
+    }
+    importSummary_->setText(summary);
     confirmImportButton_->setEnabled(counts.created > 0);
     cancelImportButton_->setText(QStringLiteral("&Annuler l'importation"));
     ShowImportPanel(true);
