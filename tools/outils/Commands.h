@@ -19,5 +19,6 @@ int RunRenamePupil(const CommandLine &line, ToolContext &context);   // eleve re
 int RunArchivePupils(const CommandLine &line, ToolContext &context); // eleve archiver, restaurer
 int RunListPupils(const CommandLine &line, ToolContext &context);    // eleves
 int RunResults(const CommandLine &line, ToolContext &context);       // resultats
+int RunAnalyse(const CommandLine &line, ToolContext &context);       // analyse
 
 #endif

@@ -26,6 +26,7 @@ const char *const kToolHelp =
     "  eleves                          liste les élèves du dossier\n"
     "  resultats [ID...] [--csv]       montre les résultats des élèves\n"
     "  resultats --historique [ID...]  montre le journal des séries des élèves\n"
+    "  analyse FICHIER [--csv]         montre, exercice par exercice, ce que la classe a fait\n"
     "\n"
     "Options :\n"
     "  --dossier DOSSIER  le dossier des élèves (voir plus bas)\n"
@@ -182,4 +183,22 @@ const char *const kResultsHelp =
     "         nombre d'exercices, réussis du premier coup, réussis après des erreurs,\n"
     "         réponses montrées, durée en secondes. Une ligne abîmée est ignorée et comptée\n"
     "         sur la sortie d'erreur ; l'état de sortie est alors 1.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kAnalyseHelp =
+    "Usage : zolte-outils analyse FICHIER [--csv] [--detail] [--dossier DOSSIER]\n"
+    "\n"
+    "Montre ce que les élèves ont fait des exercices du fichier de problèmes FICHIER (son nom,\n"
+    "sans dossier, tel que ZOLTE l'a noté), d'après leurs journaux d'exercices ID.exo : pour\n"
+    "chaque exercice, son numéro dans le fichier, son thème, la réponse attendue, le nombre\n"
+    "d'élèves qui l'ont rencontré et de fois où il a été montré, la part des fois où il a été\n"
+    "réussi au premier essai et où la réponse a été révélée, le temps médian passé dessus et\n"
+    "les réponses fausses les plus fréquentes, avec leur nombre. Suivent, pour chaque élève,\n"
+    "les exercices qu'il a manqués : ceux que la dernière fois il n'a pas réussis au premier\n"
+    "essai. Seules les séries notées (un élève reconnu, un score d'au moins 1) y figurent.\n"
+    "\n"
+    "Options :\n"
+    "  --csv     le tableau des exercices pour un tableur (séparateur « ; »)\n"
+    "  --detail  aussi, pour chaque exercice, chaque fois qu'un élève l'a rencontré : comment\n"
+    "            il s'est terminé, le temps, les réponses fausses et les calculs de la feuille\n"
     "\n" DATA_FOLDER_HELP;

@@ -12,5 +12,6 @@ extern const char *const kArchivePupilsHelp;
 extern const char *const kRestorePupilsHelp;
 extern const char *const kListPupilsHelp;
 extern const char *const kResultsHelp;
+extern const char *const kAnalyseHelp;
 
 #endif

@@ -36,6 +36,9 @@ int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
     if (command == "resultats") {
         return RunResults(line, context);
     }
+    if (command == "analyse") {
+        return RunAnalyse(line, context);
+    }
     if (command != "eleve") {
         return UsageError("commande inconnue : « " + command + " »", "", context);
     }
