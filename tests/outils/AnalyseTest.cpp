@@ -9,10 +9,9 @@
 namespace outils::test {
 namespace {
 
-// One exercise: a statement, its answer.
-const std::string kProblemFile = "#Partages\r\n12\r\n84 images pour 7 \xE9l\xE8ves.\r\n"
-                                 "#Monnaie\r\n1,25\r\nL\xE9"
-                                 "a paie 3,75 \x80 avec 5 \x80.\r\n";
+// Two exercises, in UTF-8 as a teacher's editor writes them today.
+const std::string kProblemFile = "#Partages\r\n12\r\n84 images pour 7 élèves.\r\n"
+                                 "#Monnaie\r\n1,25\r\nLéa paie 3,75 € avec 5 €.\r\n";
 
 // A series of the pupil: on each exercise as it comes, the wrong answers given for its theme, a
 // sheet's line, then the right answer.

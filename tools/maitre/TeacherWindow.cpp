@@ -1,5 +1,6 @@
 #include "TeacherWindow.h"
 
+#include "AnalysisTab.h"
 #include "DeferredPage.h"
 #include "ExercisesTab.h"
 #include "FolderReader.h"
@@ -56,9 +57,17 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
             return tab;
         },
         tabs_);
+    analysisPage_ = new DeferredPage(
+        [this](QWidget &page) {
+            auto *tab = new AnalysisTab(*reader_, &page);
+            tab->setObjectName(QStringLiteral("analysisTab"));
+            return tab;
+        },
+        tabs_);
     tabs_->addTab(pupilsTab_, QStringLiteral("É&lèves"));
     tabs_->addTab(exercisesPage_, QStringLiteral("Exe&rcices"));
     tabs_->addTab(resultsPage_, QStringLiteral("Ré&sultats"));
+    tabs_->addTab(analysisPage_, QStringLiteral("A&nalyse"));
     tabs_->setAccessibleName(QStringLiteral("Onglets de l'espace enseignant"));
 
     auto *top = new QHBoxLayout;
@@ -122,6 +131,10 @@ ResultsTab &TeacherWindow::Results() const {
     return static_cast<ResultsTab &>(resultsPage_->Content());
 }
 
+AnalysisTab &TeacherWindow::Analysis() const {
+    return static_cast<AnalysisTab &>(analysisPage_->Content());
+}
+
 void TeacherWindow::ShowTab(const QWidget &page) {
     for (int tab = 0; tab < tabs_->count(); ++tab) {
         if (tabs_->widget(tab)->isAncestorOf(&page) || tabs_->widget(tab) == &page) {
@@ -134,6 +147,7 @@ void TeacherWindow::ShowTab(const QWidget &page) {
 void TeacherWindow::MakeLaterTabs() {
     exercisesPage_->Content();
     resultsPage_->Content();
+    analysisPage_->Content();
 }
 
 void TeacherWindow::StartFirstReading() {
