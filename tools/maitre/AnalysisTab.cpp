@@ -4,8 +4,11 @@
 #include "ExerciseStatsModel.h"
 #include "FolderReader.h"
 #include "OutcomeGridModel.h"
+#include "PagePrinter.h"
+#include "PrintedPages.h"
 #include "QtText.h"
 #include "TableSortProxy.h"
+#include "TeacherServices.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -32,7 +35,8 @@ QTableView *Table(QWidget *parent, QAbstractItemModel *model, const QString &nam
 
 } // namespace
 
-AnalysisTab::AnalysisTab(FolderReader &reader, QWidget *parent) : QWidget(parent), reader_(reader) {
+AnalysisTab::AnalysisTab(FolderReader &reader, TeacherServices &services, QWidget *parent)
+    : QWidget(parent), reader_(reader), services_(services) {
     fileChoice_ = new QComboBox(this);
     fileChoice_->setObjectName(QStringLiteral("fileChoice"));
     fileChoice_->setAccessibleName(QStringLiteral("Fichier de problèmes analysé"));
@@ -93,6 +97,20 @@ AnalysisTab::AnalysisTab(FolderReader &reader, QWidget *parent) : QWidget(parent
     auto *top = new QHBoxLayout;
     top->addWidget(fileLabel);
     top->addWidget(fileChoice_, 1);
+    top->addWidget(new PageButtons(
+        services_,
+        [this]() -> std::optional<PrintedPage> {
+            if (analysis_.exercises.empty()) {
+                services_.ShowError(this, QStringLiteral("Aucune analyse à imprimer."));
+                return std::nullopt;
+            }
+            return PrintedPage{
+                FromUtf8(zolte::teaching::AnalysisHtml(analysis_, InstallationSchoolName())),
+                {},
+                QStringLiteral("analyse ") + FromUtf8(analysis_.problemFile) +
+                    QStringLiteral(".pdf")};
+        },
+        QStringLiteral("analysis"), this));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(statusLabel_);

@@ -21,12 +21,13 @@ class QComboBox;
 class QLabel;
 class QSortFilterProxyModel;
 class QTableView;
+class TeacherServices;
 
 class AnalysisTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit AnalysisTab(FolderReader &reader, QWidget *parent = nullptr);
+    AnalysisTab(FolderReader &reader, TeacherServices &services, QWidget *parent = nullptr);
     ~AnalysisTab() override;
 
     // Reads the journals for the problem file (a name without folder), then shows it.
@@ -51,6 +52,7 @@ class AnalysisTab : public QWidget {
     void OpenSelectedExercise();
 
     FolderReader &reader_;
+    TeacherServices &services_;
     QComboBox *fileChoice_;
     QLabel *statusLabel_;
     ExerciseStatsModel *exercisesModel_;

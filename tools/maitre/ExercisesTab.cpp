@@ -1,5 +1,8 @@
 #include "ExercisesTab.h"
 
+#include "PagePrinter.h"
+#include "PrintedPages.h"
+
 #include "AtomicFileSave.h"
 #include "ExercisePreview.h"
 #include "FileProblem.h"
@@ -90,6 +93,26 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     buttons->addWidget(saveButton_);
     buttons->addWidget(saveAsButton_);
     buttons->addWidget(fileLabel_, 1);
+    buttons->addWidget(new PageButtons(
+        services_,
+        [this]() -> std::optional<PrintedPage> {
+            zolte::ExerciseSet exercises;
+            for (const zolte::teaching::KeptExercise &kept : document_.Exercises()) {
+                exercises.push_back(*kept.exercise);
+            }
+            if (exercises.empty()) {
+                services_.ShowError(this,
+                                    QStringLiteral("Ce fichier n'a aucun exercice à imprimer."));
+                return std::nullopt;
+            }
+            const QString name =
+                path_.isEmpty() ? QStringLiteral("exercices.dat") : QFileInfo(path_).fileName();
+            return PrintedPage{FromUtf8(zolte::teaching::WorksheetHtml(ToUtf8(name), exercises,
+                                                                       InstallationSchoolName())),
+                               {},
+                               QFileInfo(name).completeBaseName() + QStringLiteral(".pdf")};
+        },
+        QStringLiteral("worksheet"), this));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);

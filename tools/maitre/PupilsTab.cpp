@@ -4,6 +4,8 @@
 #include "FolderReader.h"
 #include "ImportPreviewModel.h"
 #include "ImportSummary.h"
+#include "PagePrinter.h"
+#include "PrintedPages.h"
 #include "PupilFilesMove.h"
 #include "PupilsModel.h"
 #include "QtText.h"
@@ -137,6 +139,15 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     side->addWidget(form);
     side->addWidget(importButton_);
     side->addWidget(chosen);
+    side->addWidget(new PageButtons(
+        services_,
+        [this]() -> std::optional<PrintedPage> {
+            return PrintedPage{FromUtf8(zolte::teaching::ClassSummaryHtml(
+                                   reader_.Folder().Summaries(), InstallationSchoolName())),
+                               {},
+                               QStringLiteral("classe.pdf")};
+        },
+        QStringLiteral("class"), this));
     side->addWidget(messageLabel_);
     side->addStretch();
     auto *top = new QHBoxLayout;

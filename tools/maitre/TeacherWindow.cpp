@@ -58,8 +58,8 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
         },
         tabs_);
     analysisPage_ = new DeferredPage(
-        [this](QWidget &page) {
-            auto *tab = new AnalysisTab(*reader_, &page);
+        [this, &services](QWidget &page) {
+            auto *tab = new AnalysisTab(*reader_, services, &page);
             tab->setObjectName(QStringLiteral("analysisTab"));
             return tab;
         },
