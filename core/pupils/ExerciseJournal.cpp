@@ -61,11 +61,18 @@ std::string ListField(const std::vector<std::string> &items) {
     return JoinCsvLine(items, kItemSeparator);
 }
 
+// The items of a list field, each as it was before it was made safe for a spreadsheet.
 std::optional<std::vector<std::string>> ListOfField(std::string_view field) {
     if (field.empty()) {
         return std::vector<std::string>{};
     }
-    return SplitCsvLine(field, kItemSeparator);
+    std::optional<std::vector<std::string>> items = SplitCsvLine(field, kItemSeparator);
+    if (items) {
+        for (std::string &item : *items) {
+            item = WithoutSpreadsheetGuard(item);
+        }
+    }
+    return items;
 }
 
 // A whole decimal number from min to max, digits only.
@@ -162,7 +169,11 @@ std::optional<ExerciseEntry> ParseExerciseJournalLine(std::string_view line) {
     if (!fields || fields->size() != kTitles.size()) {
         return std::nullopt;
     }
-    const std::vector<std::string> &f = *fields;
+    std::vector<std::string> f = *fields;
+    // The texts were written safe for a spreadsheet; the entry holds them as they are.
+    for (const size_t text : {size_t{1}, size_t{3}, size_t{5}}) {
+        f[text] = WithoutSpreadsheetGuard(f[text]);
+    }
     const auto number = Number(f[2], 1, INT16_MAX);
     const auto statement = ListOfField(f[4]);
     const auto wrongAnswers = ListOfField(f[6]);

@@ -245,6 +245,14 @@ const RoundTripCase kRoundTripCases[] = {
     {"NothingInTheLists", Entry({}, {}, ExerciseOutcome::Unsolved, {})},
     {"BlanksAroundAnswersKept",
      Entry({"x"}, {" 12", "13 ", "   "}, ExerciseOutcome::AfterWrongAnswers, {})},
+    {"FormulaLikeTextsComeBackAsTyped",
+     [] {
+         ExerciseEntry entry = Entry({"+3 billes", "=4"}, {"-5", "=2+3", "@x"},
+                                     ExerciseOutcome::AfterWrongAnswers, {"-3+2=-1", "+4="});
+         entry.theme = "=SOMME(A1)";
+         entry.expectedAnswer = "-12";
+         return entry;
+     }()},
     {"AccentsAndSigns", Entry({"Élodie a 3 € ; elle dépense 1,50 €."}, {"1,5 €", "4−1"},
                               ExerciseOutcome::AfterWrongAnswers, {"3−1,5=1,5", "3÷2=1,5"})},
 };
@@ -263,6 +271,8 @@ TEST_P(ExerciseLineRoundTripTest, LineReadsBackAsItsEntry) {
     EXPECT_EQ(read->calculations, entry.calculations);
     EXPECT_EQ(read->outcome, entry.outcome);
     EXPECT_EQ(read->number, entry.number);
+    EXPECT_EQ(read->theme, entry.theme);
+    EXPECT_EQ(read->expectedAnswer, entry.expectedAnswer);
     EXPECT_EQ(read->seconds, entry.seconds);
 }
 
