@@ -7,6 +7,7 @@
 #include "PupilsTab.h"
 #include "QtText.h"
 #include "ResultsTab.h"
+#include "TeacherHelp.h"
 #include "WindowTitle.h"
 #include "WindowZoom.h"
 #include "ZoomKeys.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -80,6 +82,8 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
 
     // The results' tab is there before any reading ends, so that it shows every folder read.
     connect(reader_, &FolderReader::ReadingStarted, this, &TeacherWindow::MakeLaterTabs);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &TeacherWindow::ShowHelp);
     connect(reader_, &FolderReader::ReadingStarted, this, &TeacherWindow::ShowReading);
     connect(reader_, &FolderReader::FolderRead, this, &TeacherWindow::ShowRead);
     connect(refreshButton_, &QPushButton::clicked, reader_, &FolderReader::Read);
@@ -173,4 +177,13 @@ void TeacherWindow::closeEvent(QCloseEvent *event) {
     } else {
         event->ignore();
     }
+}
+
+void TeacherWindow::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new TeacherHelp(this);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }

@@ -20,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class ResultsTab;
+class TeacherHelp;
 class TeacherServices;
 class WindowZoom;
 
@@ -48,6 +49,9 @@ class TeacherWindow : public QWidget {
     void ShowTab(const QWidget &page);
     WindowZoom &Zoom() const { return *zoom_; }
     FolderReader &Reader() const { return *reader_; }
+    // The teacher's help (F1), made when first asked for; nullptr before.
+    TeacherHelp *Help() const { return help_; }
+    void ShowHelp();
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -69,6 +73,7 @@ class TeacherWindow : public QWidget {
     DeferredPage *exercisesPage_;
     DeferredPage *resultsPage_;
     DeferredPage *analysisPage_;
+    TeacherHelp *help_ = nullptr;
     WindowZoom *zoom_;
     QFileSystemWatcher *folderWatcher_;
     QTimer *changePause_;
