@@ -128,7 +128,7 @@ const char *const kImportPupilsHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kRenamePupilHelp =
-    "Usage : zolte-outils eleve renommer ID NOUVEL_ID [NOM1 [NOM2]] [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils eleve renommer ID NOUVEL_ID [NOM1 [NOM2]] [--dossier DOSSIER]\n"
     "\n"
     "Donne à l'élève ID l'identifiant NOUVEL_ID : son fichier de scores ID.sco et ses journaux\n"
     "ID.jnl et ID.exo changent de nom ensemble, chacun verrouillé pendant le déplacement. Le\n"
@@ -139,7 +139,7 @@ const char *const kRenamePupilHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kArchivePupilsHelp =
-    "Usage : zolte-outils eleve archiver ID... [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils eleve archiver ID... [--dossier DOSSIER]\n"
     "\n"
     "Range chaque élève nommé dans le dossier « archives » du dossier des élèves (créé s'il\n"
     "manque) : son fichier de scores et ses journaux y sont déplacés, jamais effacés. ZOLTE ne\n"
@@ -147,7 +147,7 @@ const char *const kArchivePupilsHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kRestorePupilsHelp =
-    "Usage : zolte-outils eleve restaurer ID... [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils eleve restaurer ID... [--dossier DOSSIER]\n"
     "\n"
     "Ramène chaque élève nommé du dossier « archives » dans le dossier des élèves, avec ses\n"
     "journaux. Refusé quand le dossier des élèves a déjà un élève de cet identifiant, ou d'un\n"
@@ -186,7 +186,7 @@ const char *const kResultsHelp =
     "\n" DATA_FOLDER_HELP;
 
 const char *const kAnalyseHelp =
-    "Usage : zolte-outils analyse FICHIER [--csv] [--detail] [--dossier DOSSIER]\n"
+    "Utilisation : zolte-outils analyse FICHIER [--csv] [--detail] [--dossier DOSSIER]\n"
     "\n"
     "Montre ce que les élèves ont fait des exercices du fichier de problèmes FICHIER (son nom,\n"
     "sans dossier, tel que ZOLTE l'a noté), d'après leurs journaux d'exercices ID.exo : pour\n"
