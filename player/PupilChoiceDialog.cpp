@@ -32,7 +32,8 @@ PupilChoiceDialog::PupilChoiceDialog(std::vector<zolte::ClassPupil> pupils, int 
     setModal(true);
     question_ = new QLabel(QStringLiteral("Qui es-tu ?"), this);
     question_->setObjectName(QStringLiteral("question"));
-    question_->setFont(SansSerifFont(WindowZoom::Scaled(kQuestionHeight, zoomPercent), FontWeight::Bold));
+    question_->setFont(
+        SansSerifFont(WindowZoom::Scaled(kQuestionHeight, zoomPercent), FontWeight::Bold));
     question_->setAlignment(Qt::AlignCenter);
 
     filter_ = new QLineEdit(this);
