@@ -44,6 +44,9 @@ std::optional<ClassListColumns> RecognisedHeader(const std::vector<std::string> 
                                                                               : nullptr;
         if (column != nullptr && !column->has_value()) {
             *column = i;
+        } else if (title.find_first_of("0123456789") != std::string::npos) {
+            // A digit is a pupil's data ("lea1;Prénom;Nom"), not a column's title.
+            return std::nullopt;
         } else if (!title.empty()) {
             columns.ignored.push_back(title);
         }

@@ -22,7 +22,8 @@ struct ClassListColumns {
 };
 
 // The columns of a title line's fields (UTF-8): "identifiant" or "id"; "prénom" or "nom1"; "nom"
-// or "nom2". A line with neither a first name nor a surname column is no title line.
+// or "nom2". A line with neither a first name nor a surname column is no title line, nor is
+// one with another field that holds a digit, which is a pupil's data.
 std::optional<ClassListColumns> RecognisedHeader(const std::vector<std::string> &fields);
 
 // The identifier made from a pupil's names (UTF-8): small letters and digits only, without

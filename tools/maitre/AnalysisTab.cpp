@@ -97,20 +97,21 @@ AnalysisTab::AnalysisTab(FolderReader &reader, TeacherServices &services, QWidge
     auto *top = new QHBoxLayout;
     top->addWidget(fileLabel);
     top->addWidget(fileChoice_, 1);
-    top->addWidget(new PageButtons(
-        services_,
-        [this]() -> std::optional<PrintedPage> {
-            if (analysis_.exercises.empty()) {
-                services_.ShowError(this, QStringLiteral("Aucune analyse à imprimer."));
-                return std::nullopt;
-            }
-            return PrintedPage{
-                FromUtf8(zolte::teaching::AnalysisHtml(analysis_, InstallationSchoolName())),
-                {},
-                QStringLiteral("analyse ") + FromUtf8(analysis_.problemFile) +
-                    QStringLiteral(".pdf")};
-        },
-        QStringLiteral("analysis"), this));
+    (new PageButtons(
+         services_,
+         [this]() -> std::optional<PrintedPage> {
+             if (analysis_.exercises.empty()) {
+                 services_.ShowError(this, QStringLiteral("Aucune analyse à imprimer."));
+                 return std::nullopt;
+             }
+             return PrintedPage{
+                 FromUtf8(zolte::teaching::AnalysisHtml(analysis_, InstallationSchoolName())),
+                 {},
+                 QStringLiteral("analyse ") + FromUtf8(analysis_.problemFile) +
+                     QStringLiteral(".pdf")};
+         },
+         QStringLiteral("analysis"), this))
+        ->AddTo(*top);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(statusLabel_);

@@ -6,7 +6,7 @@
 #include "PrintedPages.h"
 #include "TeacherServices.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -52,25 +52,31 @@ std::string InstallationSchoolName() {
 
 PageButtons::PageButtons(TeacherServices &services,
                          std::function<std::optional<PrintedPage>()> page,
-                         const QString &objectPrefix, QWidget *parent)
-    : QWidget(parent), services_(services), page_(std::move(page)) {
-    printButton_ = new QPushButton(QStringLiteral("Imprimer..."), this);
+                         const QString &objectPrefix, QWidget *tab)
+    : QObject(tab), tab_(tab), services_(services), page_(std::move(page)) {
+    printButton_ = new QPushButton(QStringLiteral("Imprimer..."), tab);
     printButton_->setObjectName(objectPrefix + QStringLiteral("PrintButton"));
-    exportButton_ = new QPushButton(QStringLiteral("Exporter en PDF..."), this);
+    exportButton_ = new QPushButton(QStringLiteral("Exporter en PDF..."), tab);
     exportButton_->setObjectName(objectPrefix + QStringLiteral("PdfButton"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(printButton_);
-    layout->addWidget(exportButton_);
     connect(printButton_, &QPushButton::clicked, this, &PageButtons::PrintPage);
     connect(exportButton_, &QPushButton::clicked, this, &PageButtons::ExportPage);
+}
+
+void PageButtons::AddTo(QBoxLayout &layout) const {
+    layout.addWidget(printButton_);
+    layout.addWidget(exportButton_);
+}
+
+void PageButtons::SetVisible(bool visible) const {
+    printButton_->setVisible(visible);
+    exportButton_->setVisible(visible);
 }
 
 void PageButtons::PrintPage() {
     const std::optional<PrintedPage> page = page_();
     if (page) {
         const std::unique_ptr<QTextDocument> document = PageDocument(*page);
-        services_.Print(this, *document);
+        services_.Print(tab_, *document);
     }
 }
 
@@ -79,8 +85,8 @@ void PageButtons::ExportPage() {
     if (!page) {
         return;
     }
-    const std::optional<QString> path = services_.ChoosePdfFile(this, page->fileName);
+    const std::optional<QString> path = services_.ChoosePdfFile(tab_, page->fileName);
     if (path && !ExportPdf(*page, *path)) {
-        services_.ShowError(this, QStringLiteral("Impossible d'écrire ") + *path);
+        services_.ShowError(tab_, QStringLiteral("Impossible d'écrire ") + *path);
     }
 }

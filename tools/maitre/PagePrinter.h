@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class QBoxLayout;
 class QPrinter;
 class QPushButton;
 class QTextDocument;
@@ -38,18 +39,24 @@ bool ExportPdf(const PrintedPage &page, const QString &path);
 std::string InstallationSchoolName();
 
 // "Imprimer..." and "Exporter en PDF..." for the page that `page` makes; nothing happens when
-// it makes none (the message says why).
-class PageButtons : public QWidget {
+// it makes none (the message says why). The buttons are the tab's own controls, laid out where
+// the tab adds them, so that they follow the window's zoom as its other buttons do.
+class PageButtons : public QObject {
     Q_OBJECT
 
   public:
     PageButtons(TeacherServices &services, std::function<std::optional<PrintedPage>()> page,
-                const QString &objectPrefix, QWidget *parent = nullptr);
+                const QString &objectPrefix, QWidget *tab);
+
+    // Adds both buttons to the layout, in their order.
+    void AddTo(QBoxLayout &layout) const;
+    void SetVisible(bool visible) const;
 
     void PrintPage();
     void ExportPage();
 
   private:
+    QWidget *tab_;
     TeacherServices &services_;
     std::function<std::optional<PrintedPage>()> page_;
     QPushButton *printButton_;

@@ -138,8 +138,9 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     auto *side = new QVBoxLayout;
     side->addWidget(form);
     side->addWidget(importButton_);
+    chosenPupilForm_ = chosen;
     side->addWidget(chosen);
-    side->addWidget(new PageButtons(
+    classPageButtons_ = new PageButtons(
         services_,
         [this]() -> std::optional<PrintedPage> {
             return PrintedPage{FromUtf8(zolte::teaching::ClassSummaryHtml(
@@ -147,7 +148,10 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
                                {},
                                QStringLiteral("classe.pdf")};
         },
-        QStringLiteral("class"), this));
+        QStringLiteral("class"), this);
+    auto *classButtons = new QHBoxLayout;
+    classPageButtons_->AddTo(*classButtons);
+    side->addLayout(classButtons);
     side->addWidget(messageLabel_);
     side->addStretch();
     auto *top = new QHBoxLayout;
@@ -371,6 +375,8 @@ void PupilsTab::ShowImportPanel(bool shown) {
     importPanel_->setVisible(shown);
     // While a list is previewed, its lines take the height that the new pupil's form leaves.
     newPupilForm_->setVisible(!shown);
+    chosenPupilForm_->setVisible(!shown);
+    classPageButtons_->SetVisible(!shown);
     pupilsTable_->setMaximumHeight(
         shown ? pupilsTable_->horizontalHeader()->sizeHint().height() +
                     4 * pupilsTable_->verticalHeader()->defaultSectionSize() +

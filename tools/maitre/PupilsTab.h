@@ -14,6 +14,7 @@
 class FolderReader;
 class ImportPreviewModel;
 class PupilsModel;
+class PageButtons;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,8 @@ class PupilsTab : public QWidget {
     QWidget *newPupilForm_;
     QLabel *damageLabel_; // the pupils whose file is damaged, and what to do
     QVBoxLayout *layout_;
+    QWidget *chosenPupilForm_;
+    PageButtons *classPageButtons_;
     QLineEdit *newIdEdit_;
     QLineEdit *newName1Edit_;
     QLineEdit *newName2Edit_;
