@@ -93,7 +93,7 @@ const MoveCase kMoveCases[] = {
      With(kPaul, {{"lea.sco", kScores},
                   {"lea.jnl", "journal de lea\n"},
                   {"lea.exo", "exercices de lea\n"}}),
-     "contient un blanc"},
+     "l'identifiant « le a » contient une espace"},
     {"RenameOfNobodyIsRefused",
      {{"eleve", "renommer", "zoe", "zoe2"}},
      1,
