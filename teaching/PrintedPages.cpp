@@ -130,9 +130,9 @@ std::string WorksheetHtml(const std::string &problemFile, const ExerciseSet &exe
     for (size_t i = 0; i < exercises.size(); ++i) {
         const Exercise &exercise = exercises[i];
         html += "<h3>" + std::to_string(i + 1) + ". " +
-                HtmlText(Windows1252ToUtf8(exercise[kThemeText])) + "</h3><p>";
-        for (size_t line = kFirstStatementText; line < exercise.size(); ++line) {
-            html += HtmlText(Windows1252ToUtf8(exercise[line])) + "<br>";
+                HtmlText(Windows1252ToUtf8(exercise.theme)) + "</h3><p>";
+        for (const std::string &line : exercise.statement) {
+            html += HtmlText(Windows1252ToUtf8(line)) + "<br>";
         }
         // Room to write: ruled lines under the statement.
         html += "</p><p style=\"color: #A0A0A0\">";
@@ -144,7 +144,7 @@ std::string WorksheetHtml(const std::string &problemFile, const ExerciseSet &exe
     }
     html += "<h2 style=\"page-break-before: always\">Réponses</h2><ol>";
     for (const Exercise &exercise : exercises) {
-        html += "<li>" + HtmlText(Windows1252ToUtf8(exercise[kExpectedAnswerText])) + "</li>";
+        html += "<li>" + HtmlText(Windows1252ToUtf8(exercise.expectedAnswer)) + "</li>";
     }
     return html + "</ol>" + PageEnd();
 }

@@ -25,13 +25,12 @@ void PlaySeries(const TempFolder &folder, const std::string &pupil,
     series.IdentifyPupil(scoreFiles, pupil);
     ASSERT_TRUE(series.LoadProblemFile(folder.File("partages.dat")));
     for (size_t played = 0; played < wrongAnswers.size(); ++played) {
-        const zolte::Exercise &onShow =
-            series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex];
-        for (const std::string &answer : wrongAnswers.at(onShow[zolte::kThemeText])) {
+        const zolte::Exercise &onShow = series.ExerciseOnShow();
+        for (const std::string &answer : wrongAnswers.at(onShow.theme)) {
             series.CheckAnswer(answer);
         }
         series.NoteCalculation("84/7=12");
-        series.CheckAnswer(onShow[zolte::kExpectedAnswerText]);
+        series.CheckAnswer(std::string(onShow.expectedAnswer));
     }
     ASSERT_EQ(view.closeCount, 1);
     ASSERT_TRUE(view.closeResult.ok) << view.closeResult.message;

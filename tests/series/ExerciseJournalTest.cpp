@@ -135,9 +135,7 @@ struct ExerciseJournalSeriesTest : ::testing::TestWithParam<PlayedCase> {
                 series.CheckAnswer(step.text);
                 break;
             case Step::Right:
-                series.CheckAnswer(
-                    series.ExerciseSet()[series.PlayOrder()[series.CurrentPos()].ExerciseIndex]
-                                        [kExpectedAnswerText]);
+                series.CheckAnswer(std::string(series.ExerciseOnShow().expectedAnswer));
                 break;
             case Step::Calculate:
                 series.NoteCalculation(step.text);
