@@ -300,3 +300,40 @@ TEST_F(WindowTest, PupilWhoTookTheirNameIsRecordedWithAnswersAndCalculations) {
 }
 
 } // namespace
+
+namespace {
+
+// An exercise that draws its numbers: the journal of exercises holds them as the pupil saw them,
+// never the file's braces.
+TEST_F(WindowTest, DrawnNumbersAreRecordedAsShown) {
+    WriteFile(QStringLiteral("work/tirage.dat"), "#Partages\n"
+                                                 ";= n = 3 + ENT(HASARD(6))\n"
+                                                 ";= q = 4 + ENT(HASARD(9))\n"
+                                                 "{q}\n"
+                                                 "Il partage {n*q} images entre {n} amis.\n");
+    WritePupil("prog", "lmoreau",
+               "L\xE9"
+               "a",
+               "Moreau");
+    MainWindow &form = Start({Path("work/tirage.dat"), "lmoreau"});
+    form.show();
+    const QString shown = StatementView(form)->toPlainText().trimmed();
+    // The answer drawn for the exercise on show, not the file's "{q}".
+    const QString expected = FromWindows1252(form.Series().ExerciseOnShow().expectedAnswer);
+    ASSERT_FALSE(expected.contains(QLatin1Char('{'))) << expected.toStdString();
+    ASSERT_FALSE(shown.contains(QLatin1Char('{'))) << shown.toStdString();
+    Answer(QStringLiteral("0"));
+    Answer(expected);
+    EXPECT_FALSE(form.isVisible());
+    std::vector<zolte::ExerciseEntry> exercises;
+    zolte::JournalScan scan;
+    ASSERT_TRUE(zolte::ScanExerciseJournal(
+        SystemPath("prog/"), "lmoreau",
+        [&](zolte::ExerciseEntry &&entry) { exercises.push_back(std::move(entry)); }, scan));
+    ASSERT_EQ(exercises.size(), 1u);
+    EXPECT_EQ(exercises[0].statement, std::vector<std::string>{shown.toStdString()});
+    EXPECT_EQ(exercises[0].expectedAnswer, expected.toStdString());
+    EXPECT_EQ(exercises[0].wrongAnswers, std::vector<std::string>{"0"});
+}
+
+} // namespace
