@@ -59,7 +59,7 @@ class AnalysisTabTest : public TeacherWindowTest {
     AnalysisTab &OpenAnalysis() {
         SetUpClass();
         TeacherWindow &window = Open();
-        window.Tabs().setCurrentWidget(&window.Analysis());
+        window.ShowTab(window.Analysis());
         EXPECT_TRUE(QTest::qWaitFor(
             [&window] {
                 return !window.Analysis().IsReading() &&
@@ -155,7 +155,7 @@ TEST_F(AnalysisTabTest, PupilsMissesAndTheGridColouredByOutcome) {
 
 TEST_F(AnalysisTabTest, FolderWithoutJournalsSaysSo) {
     TeacherWindow &window = Open();
-    window.Tabs().setCurrentWidget(&window.Analysis());
+    window.ShowTab(window.Analysis());
     EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Analysis().IsReading(); }, 20000));
     EXPECT_EQ(FindControl<QComboBox>(window.Analysis(), "fileChoice")->count(), 0);
     EXPECT_EQ(FindControl<QLabel>(window.Analysis(), "analysisStatus")->text(),

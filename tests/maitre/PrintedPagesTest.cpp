@@ -115,16 +115,16 @@ class PrintedPagesTest : public TeacherWindowTest, public testing::WithParamInte
     void ShowPage(TeacherWindow &window, PageKind kind) {
         switch (kind) {
         case PageKind::PupilReport:
-            window.Tabs().setCurrentWidget(&window.Results());
+            window.ShowTab(window.Results());
             window.Results().ShowPupil("marie");
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return !window.Results().IsReadingJournal(); }, 20000));
             break;
         case PageKind::ClassSummary:
-            window.Tabs().setCurrentWidget(&window.Pupils());
+            window.ShowTab(window.Pupils());
             break;
         case PageKind::Analysis:
-            window.Tabs().setCurrentWidget(&window.Analysis());
+            window.ShowTab(window.Analysis());
             EXPECT_TRUE(QTest::qWaitFor(
                 [&] {
                     return !window.Analysis().IsReading() &&
@@ -133,7 +133,7 @@ class PrintedPagesTest : public TeacherWindowTest, public testing::WithParamInte
                 20000));
             break;
         case PageKind::Worksheet:
-            window.Tabs().setCurrentWidget(&window.Exercises());
+            window.ShowTab(window.Exercises());
             EXPECT_TRUE(window.Exercises().OpenFile(Path("partages.dat")));
             break;
         }
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PrintedPagesTest, testing::ValuesIn(kPageCases),
 
 TEST_F(TeacherWindowTest, ReportWithoutAChosenPupilSaysSo) {
     TeacherWindow &window = Open();
-    window.Tabs().setCurrentWidget(&window.Results());
+    window.ShowTab(window.Results());
     services_.chosenFile = Path("page.pdf");
     FindControl<QPushButton>(window, "reportPdfButton")->click();
     EXPECT_EQ(services_.errors, QStringList{"Choisissez d'abord un élève dans le tableau."});
