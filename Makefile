@@ -24,7 +24,7 @@ PACKAGES = build-essential cmake pkg-config binutils \
            qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin \
            speech-dispatcher speech-dispatcher-espeak-ng \
            clang libclang-rt-14-dev locales \
-           file appstream desktop-file-utils valgrind
+           file appstream desktop-file-utils valgrind poppler-utils
 
 SUDO = $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

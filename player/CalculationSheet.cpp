@@ -53,7 +53,9 @@ void CalculationSheet::CompleteLine(QTextBlock block) {
     const zolte::LineAnswer answer = line_.Answer(CodePoints(block.text()));
     if (answer.outcome != zolte::LineOutcome::Unchanged) {
         // The line keeps the pupil's own characters, not their Windows-1252 form.
-        ReplaceLine(block, ToQString(answer.line));
+        const QString line = ToQString(answer.line);
+        ReplaceLine(block, line);
+        emit LineComputed(line);
     }
 }
 

@@ -31,6 +31,10 @@ class CalculationSheet : public QPlainTextEdit {
     // The sheet's formula; 0 when the library's table was full at the sheet's creation.
     FormulaHandle Formula() const { return line_.Formula(); }
 
+  signals:
+    // A line that Return computed, as the sheet now shows it.
+    void LineComputed(const QString &line);
+
   protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "ProblemBankSidebar.h"
 #include "ProblemFileDialog.h"
+#include "PupilChoiceDialog.h"
 #include "WindowZoom.h"
 
 #include <QApplication>
@@ -46,6 +47,16 @@ std::optional<QString> DesktopServices::ChooseProblemFile(QWidget *parent,
     const QString chosen = dialog->selectedFiles().constFirst();
     RememberLastProblemFolder(QFileInfo(chosen).absolutePath());
     return chosen;
+}
+
+std::optional<std::string>
+DesktopServices::ChoosePupil(QWidget *parent, const std::vector<zolte::ClassPupil> &pupils) {
+    const WindowZoom *zoom = WindowZoom::Of(parent);
+    PupilChoiceDialog dialog(pupils, zoom != nullptr ? zoom->Percent() : 100, parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenId().empty()) {
+        return std::nullopt;
+    }
+    return dialog.ChosenId();
 }
 
 void DesktopServices::ShowHelp(QWidget *parent) {

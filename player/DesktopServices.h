@@ -23,6 +23,8 @@ class DesktopServices : public WindowServices {
     void Beep() override;
     // Remembers the folder of the confirmed file for the next time.
     std::optional<QString> ChooseProblemFile(QWidget *parent, const QString &startFolder) override;
+    std::optional<std::string> ChoosePupil(QWidget *parent,
+                                           const std::vector<zolte::ClassPupil> &pupils) override;
     void ShowHelp(QWidget *parent) override;
     // The About box is made on first use, a child of the window that asks for it.
     void ShowAbout(QWidget *parent) override;

@@ -2,6 +2,8 @@
 
 #include "AnswerMatch.h"
 #include "CalculationSheet.h"
+#include "ClassList.h"
+#include "ClassroomSettings.h"
 #include "DefaultProblemFile.h"
 #include "ElidedLabel.h"
 #include "InstallationSetting.h"
@@ -260,6 +262,9 @@ void MainWindow::CreateExerciseArea() {
     answerLabel_->adjustSize();
 
     sheet_ = new CalculationSheet(this);
+    // Each computed line goes to the exercise on show, for the journal of exercises.
+    connect(sheet_, &CalculationSheet::LineComputed, this,
+            [this](const QString &line) { series_.NoteCalculation(line.toStdString()); });
     sheet_->setGeometry(8, 256, 377, 89);
     sheet_->setFont(SansSerifFont(13));
     SetTextColour(sheet_, Qt::black);
@@ -375,9 +380,9 @@ void MainWindow::Initialise(const LaunchArguments &startup) {
     palette.setColor(QPalette::Window, kWindowColour);
     setPalette(palette);
 
-    dataFolder_ =
-        zolte::DataFolderFor(zolte::ReadInstallationSetting(zolte::ProcessEnvironment).folder,
-                             SystemPath(startup.programFilePath));
+    const zolte::InstallationSetting installation =
+        zolte::ReadInstallationSetting(zolte::ProcessEnvironment);
+    dataFolder_ = zolte::DataFolderFor(installation.folder, SystemPath(startup.programFilePath));
     scoreFiles_ = std::make_unique<zolte::ScoreFiles>(dataFolder_, zolte::RunningProgramName());
     std::vector<std::string> parameters;
     for (const QString &parameter : startup.parameters) {
@@ -387,7 +392,9 @@ void MainWindow::Initialise(const LaunchArguments &startup) {
         zolte::ChooseStartup(parameters, [this](const std::string &parameter) {
             return scoreFiles_->PupilFileExists(parameter);
         });
-    IdentifyPupil(choice.pupilId);
+    IdentifyPupil(!choice.pupilId.empty() || !zolte::PupilChoiceOn(installation.settingsFile)
+                      ? choice.pupilId
+                      : ChosenPupil());
     series_.LoadProblemFile(choice.problemFileNamed
                                 ? choice.problemFileName
                                 : DefaultProblemFile(SystemPath(startup.programFilePath)));
@@ -406,6 +413,14 @@ std::string MainWindow::DefaultProblemFile(const std::string &programPath) {
         return SystemPath(*chosen);
     }
     return zolte::kDefaultProblemFile;
+}
+
+std::string MainWindow::ChosenPupil() {
+    const std::vector<zolte::ClassPupil> pupils = zolte::OfferedPupils(*scoreFiles_);
+    if (pupils.empty()) {
+        return {};
+    }
+    return services_.ChoosePupil(this, pupils).value_or(std::string());
 }
 
 void MainWindow::IdentifyPupil(const std::string &pupilId) {

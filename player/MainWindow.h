@@ -97,6 +97,9 @@ class MainWindow : public QWidget, public zolte::SeriesView {
     void SayIfReadingEach(const QString &spoken);
 
     void Initialise(const LaunchArguments &startup);
+    // "Qui es-tu ?" when the data folder holds pupils: the identifier of the name taken, empty
+    // for a pupil who plays without a name.
+    std::string ChosenPupil();
     void IdentifyPupil(const std::string &pupilId);
     // The problem file when no parameter names one: the first default place that holds one, or
     // the file picked in the open dialog.

@@ -4,9 +4,13 @@
 #ifndef ZOLTE_WINDOWSERVICES_H
 #define ZOLTE_WINDOWSERVICES_H
 
+#include "ClassList.h"
+
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +29,10 @@ class WindowServices {
     // confirmed file, or nothing when the pupil cancels.
     virtual std::optional<QString> ChooseProblemFile(QWidget *parent,
                                                      const QString &startFolder) = 0;
+    // "Qui es-tu ?": the pupils offered, in order; the identifier of the one who took their
+    // name, or nothing for a pupil who plays without a name.
+    virtual std::optional<std::string>
+    ChoosePupil(QWidget *parent, const std::vector<zolte::ClassPupil> &pupils) = 0;
     // The help, opened at its contents and then at its main index.
     virtual void ShowHelp(QWidget *parent) = 0;
     // The About box, modal.

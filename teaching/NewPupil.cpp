@@ -3,6 +3,7 @@
 #include "ControlCharacter.h"
 #include "LockedFile.h"
 #include "PupilFileCreation.h"
+#include "PupilFilesMove.h"
 #include "ScoreFileReadingText.h"
 #include "TerminalText.h"
 #include "Utf8Text.h"
@@ -125,10 +126,7 @@ std::optional<std::string> FileName(const std::string &name, NewPupilOutcome &ou
 
 } // namespace
 
-namespace {
-
-// The header of the entry's file, or none with the refusal in the outcome.
-std::optional<zolte::PupilHeader> CheckedHeader(const PupilEntry &entry, NewPupilOutcome &outcome) {
+std::optional<zolte::PupilHeader> PupilHeaderOf(const PupilEntry &entry, NewPupilOutcome &outcome) {
     const zolte::PupilIdCheck check = zolte::CheckNewPupilId(entry.id);
     if (!check.Ok()) {
         outcome.refusal = IdProblemText(check, entry.id);
@@ -151,12 +149,30 @@ std::optional<zolte::PupilHeader> CheckedHeader(const PupilEntry &entry, NewPupi
     return header;
 }
 
+namespace {
+
+// The header of the entry's file, or none with the refusal in the outcome: PupilHeaderOf, and
+// no pupil of the folder whose identifier differs only by case.
+std::optional<zolte::PupilHeader> CheckedHeader(const std::string &dataFolder,
+                                                const PupilEntry &entry, NewPupilOutcome &outcome) {
+    std::optional<zolte::PupilHeader> header = PupilHeaderOf(entry, outcome);
+    if (header) {
+        if (const std::string twin = zolte::teaching::CaseTwinIn(dataFolder, entry.id);
+            !twin.empty()) {
+            outcome.refusal = zolte::teaching::CaseTwinText(entry.id, twin);
+            outcome.notes.clear();
+            return std::nullopt;
+        }
+    }
+    return header;
+}
+
 } // namespace
 
 NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &entry) {
     NewPupilOutcome outcome;
     outcome.path = dataFolder + EscapedUtf8(entry.id) + ".sco";
-    if (!CheckedHeader(entry, outcome)) {
+    if (!CheckedHeader(dataFolder, entry, outcome)) {
         return outcome;
     }
     std::error_code error;
@@ -182,7 +198,7 @@ NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &
                                PupilCreation creation) {
     NewPupilOutcome outcome;
     outcome.path = dataFolder + EscapedUtf8(entry.id) + ".sco";
-    const std::optional<zolte::PupilHeader> header = CheckedHeader(entry, outcome);
+    const std::optional<zolte::PupilHeader> header = CheckedHeader(dataFolder, entry, outcome);
     if (!header) {
         return outcome;
     }

@@ -2,6 +2,9 @@
 #ifndef ZOLTE_TEACHING_NEWPUPIL_H
 #define ZOLTE_TEACHING_NEWPUPIL_H
 
+#include "ScoreFileLayout.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +35,20 @@ enum class PupilCreation {
 NewPupilOutcome CreateNewPupil(const std::string &dataFolder, const PupilEntry &entry,
                                PupilCreation creation = PupilCreation::New);
 
+// The header of the entry's names in Windows-1252, each cut to its field (the cuts noted in
+// the outcome); none, with the refusal in the outcome, when the identifier or a name cannot be
+// kept.
+std::optional<zolte::PupilHeader> PupilHeaderOf(const PupilEntry &entry, NewPupilOutcome &outcome);
+
 // The refusal of a pupil whose score file is already there.
 std::string PupilFileExistsText(const std::string &path);
 
 // The refusal of a pupil whose score file's name is taken by a link, a folder or a FIFO.
 std::string NotRegularFileText(const std::string &path);
 
+// An identifier that differs from a pupil's of the folder only by case is refused: on a
+// school's Windows share both would name one file.
+//
 // What CreateNewPupil would say now, without writing anything: the refusal, or none with the
 // notes (created stays false).
 NewPupilOutcome CheckNewPupil(const std::string &dataFolder, const PupilEntry &entry);

@@ -1,6 +1,7 @@
 #include "PupilImport.h"
 
 #include "CsvLine.h"
+#include "PupilFolder.h"
 #include "TerminalText.h"
 #include "TextReading.h"
 #include "Utf16Text.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -66,28 +68,115 @@ std::optional<PupilEntry> EntryOf(const std::string &line, std::string &refusal)
     return entry;
 }
 
+// The separator of a line: ';' first, then the tab of a spreadsheet's "Unicode text", then ','.
+char SeparatorOf(const std::string &line) {
+    return line.find(';') != std::string::npos    ? ';'
+           : line.find('\t') != std::string::npos ? '\t'
+                                                  : ',';
+}
+
+std::string AsciiLower(std::string text) {
+    for (char &c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// Whether every field of the line is blank: a spreadsheet's empty row (";;").
+bool IsEmptyRow(const std::string &line) {
+    const std::optional<std::vector<std::string>> fields =
+        zolte::SplitCsvLine(line, SeparatorOf(line));
+    return fields && std::all_of(fields->begin(), fields->end(),
+                                 [](const std::string &field) { return Trimmed(field).empty(); });
+}
+
+// The title "identifiant;nom1;nom2", whose lines are read by their places as without a title.
+bool IsPlainLayout(const zolte::teaching::ClassListColumns &columns) {
+    return columns.id == 0 && columns.firstName == 1 && columns.surname == 2 &&
+           columns.ignored.empty();
+}
+
+// The pupil of a line read by the title line's columns, or the reason for refusing the line: a
+// line too short for the identifier and the first name that the title announces is refused.
+std::optional<PupilEntry> EntryByColumns(const std::string &line,
+                                         const zolte::teaching::ClassListColumns &columns,
+                                         std::set<std::string> &taken, std::string &refusal) {
+    const std::optional<std::vector<std::string>> fields =
+        zolte::SplitCsvLine(line, SeparatorOf(line));
+    if (!fields) {
+        refusal = "un champ entre guillemets est mal fermé";
+        return std::nullopt;
+    }
+    const size_t needed = std::max(columns.id.value_or(0), columns.firstName.value_or(0)) + 1;
+    if (fields->size() < needed) {
+        refusal = "la ligne a moins de champs que la ligne de titre n'en annonce";
+        return std::nullopt;
+    }
+    const auto field = [&](const std::optional<size_t> &column) {
+        return column && *column < fields->size() ? Trimmed((*fields)[*column]) : std::string();
+    };
+    PupilEntry entry{field(columns.id), field(columns.firstName), field(columns.surname)};
+    if (columns.MakesIdentifiers()) {
+        entry.id =
+            zolte::teaching::MadeIdentifier(entry.name1, entry.name2, [&](const std::string &id) {
+                return taken.count(AsciiLower(id)) != 0;
+            });
+        if (entry.id.empty()) {
+            refusal = "les noms ne donnent aucun identifiant";
+            return std::nullopt;
+        }
+    }
+    taken.insert(AsciiLower(entry.id));
+    return entry;
+}
+
 } // namespace
 
-std::vector<ImportLine> ReadPupilImport(std::string_view bytes) {
+PupilImportFile ReadPupilImportFile(std::string_view bytes,
+                                    const std::optional<std::string> &dataFolder) {
     const std::vector<std::string> lines =
         zolte::SplitTextLines(CsvTextInUtf8(bytes), std::string_view::npos);
-    std::vector<ImportLine> read;
+    PupilImportFile file;
+    std::set<std::string> taken;
+    if (dataFolder) {
+        for (const std::string &id : PupilIdsIn(*dataFolder).value_or(std::vector<std::string>{})) {
+            taken.insert(AsciiLower(id));
+        }
+    }
     bool titleAllowed = true;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (Trimmed(lines[i]).empty()) {
+        if (Trimmed(lines[i]).empty() || IsEmptyRow(lines[i])) {
             continue;
+        }
+        if (titleAllowed) {
+            titleAllowed = false;
+            const auto fields = zolte::SplitCsvLine(lines[i], SeparatorOf(lines[i]));
+            if (fields && !fields->empty() && IsTitleField(Trimmed((*fields)[0])) &&
+                fields->size() <= 3 && !zolte::teaching::RecognisedHeader(*fields)) {
+                continue;
+            }
+            if (fields) {
+                file.columns = zolte::teaching::RecognisedHeader(*fields);
+                if (file.columns) {
+                    continue;
+                }
+            }
         }
         ImportLine line;
         line.lineNumber = i + 1;
         line.text = lines[i];
-        line.entry = EntryOf(lines[i], line.refusal);
-        const bool title = titleAllowed && line.entry && IsTitleField(line.entry->id);
-        titleAllowed = false;
-        if (!title) {
-            read.push_back(std::move(line));
-        }
+        line.entry = file.columns && !IsPlainLayout(*file.columns)
+                         ? EntryByColumns(lines[i], *file.columns, taken, line.refusal)
+                         : EntryOf(lines[i], line.refusal);
+        file.lines.push_back(std::move(line));
     }
-    return read;
+    return file;
+}
+
+std::vector<ImportLine> ReadPupilImport(std::string_view bytes) {
+    return ReadPupilImportFile(bytes, std::nullopt).lines;
 }
 
 std::string RepeatedIdText(const std::string &id, size_t firstLine) {

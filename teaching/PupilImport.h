@@ -3,6 +3,7 @@
 #ifndef ZOLTE_TEACHING_PUPILIMPORT_H
 #define ZOLTE_TEACHING_PUPILIMPORT_H
 
+#include "ClassListHeader.h"
 #include "NewPupil.h"
 
 #include <optional>
@@ -19,6 +20,21 @@ struct ImportLine {
 
 // Far more than the lines of a class, or of a whole school: a larger file is refused unread.
 inline constexpr size_t kMaxPupilImportSize = size_t{1} << 20;
+
+// A class list as read: its lines, and the columns of its title line when it has one of the
+// words that teachers' exports write ("Nom;Prénom", "Identifiant;Nom;Prénom"...).
+struct PupilImportFile {
+    std::vector<ImportLine> lines;
+    std::optional<zolte::teaching::ClassListColumns> columns;
+};
+
+// The lines of the file's bytes as ReadPupilImport reads them; after a recognised title line,
+// each line's fields are taken by their columns (the others ignored), and without an
+// identifier column each pupil's identifier is made from the names, with a digit when it is
+// taken in the file or, when dataFolder is given, by a pupil of that folder. Empty rows (";;")
+// are skipped.
+PupilImportFile ReadPupilImportFile(std::string_view bytes,
+                                    const std::optional<std::string> &dataFolder);
 
 // The lines of the file's bytes (UTF-8, with or without its byte-order mark, UTF-16 with its
 // byte-order mark, or Windows-1252) that name a pupil or are refused; blank lines and a first

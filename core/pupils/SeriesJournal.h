@@ -5,6 +5,7 @@
 #ifndef ZOLTE_SERIESJOURNAL_H
 #define ZOLTE_SERIESJOURNAL_H
 
+#include "JournalFile.h"
 #include "ScoreFile.h"
 
 #include <cstdint>
@@ -36,12 +37,6 @@ struct JournalContents {
     size_t olderEntriesLeftOut = 0;    // entries before the kept ones, read but not kept
 };
 
-// What a reading of a journal met besides its entries.
-struct JournalScan {
-    bool exists = false;
-    size_t damagedLines = 0;
-};
-
 inline constexpr char kJournalSeparator = ';';
 
 // The entries that ReadJournal keeps, the newest, so that no journal can take a reader's memory
@@ -61,10 +56,6 @@ std::string JournalLine(const JournalEntry &entry);
 std::optional<JournalEntry> ParseJournalLine(std::string_view line);
 // Every line of a journal's text; the title line is no entry and no damage.
 JournalContents ParseJournal(std::string_view text);
-
-// A system name (a file or program name) as UTF-8 for the journal: kept when it is UTF-8, read
-// as Windows-1252 otherwise; a control character, which would split the line, becomes '?'.
-std::string JournalNameText(std::string_view name);
 
 // Appends the entry to the journal of `id` in the folder, under an exclusive lock, with the
 // title line first when the file is new or empty. An identifier that names no pupil writes

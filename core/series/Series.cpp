@@ -138,6 +138,7 @@ void Series::StartSeries(PlayableSet loaded) {
     order_ = ShuffledOrder(count, generator_);
     positions_.assign(playedCount_, PositionState{});
     start_ = clock_.Now();
+    shownSince_ = start_;
     ShowExercise(0);
 }
 
@@ -169,8 +170,10 @@ void Series::ShowExercise(int16_t pos) {
     if (pos < 0 || pos >= playedCount_) {
         return;
     }
+    CloseShowing();
     currentPos_ = pos;
     DrawAt(pos);
+    positions_[pos].shown = true;
     const Exercise &exercise = ExerciseOnShow();
     view_.ShowTheme(ThemeLabel(exercise.theme));
     view_.ShowPosition(PositionLabel(pos, playedCount_));
@@ -191,6 +194,10 @@ void Series::CheckAnswer(const std::string &answer) {
     if (MatchesExpectedAnswer(normalised, expected)) {
         AcceptAnswer();
     } else {
+        std::vector<std::string> &wrongAnswers = positions_[currentPos_].wrongAnswerTexts;
+        if (wrongAnswers.size() < kMaxWrongAnswersKept) {
+            wrongAnswers.push_back(answer);
+        }
         RejectAnswer();
     }
 }
@@ -216,6 +223,16 @@ void Series::RejectAnswer() {
     view_.ShowInformation(message);
     if (revealed) {
         GoNext();
+    }
+}
+
+void Series::NoteCalculation(const std::string &line) {
+    if (playedCount_ == 0) {
+        return;
+    }
+    std::vector<std::string> &calculations = positions_[currentPos_].calculations;
+    if (calculations.size() < kMaxCalculationsKept) {
+        calculations.push_back(line);
     }
 }
 
@@ -266,7 +283,21 @@ IoResult Series::FinishSeries() {
     if (!recorded.ok || !written) {
         return recorded;
     }
-    return RecordInJournal(score);
+    CloseShowing();
+    const IoResult journal = RecordInJournal(score);
+    if (!journal.ok) {
+        return journal;
+    }
+    return RecordInExerciseJournal(LocalTimeText(clock_.Now()));
+}
+
+void Series::CloseShowing() {
+    const auto now = clock_.Now();
+    if (currentPos_ < static_cast<int16_t>(positions_.size()) && positions_[currentPos_].shown &&
+        now > shownSince_) {
+        positions_[currentPos_].onShow += now - shownSince_;
+    }
+    shownSince_ = now;
 }
 
 SeriesCounts Series::Counts() const {
@@ -280,6 +311,47 @@ SeriesCounts Series::Counts() const {
         }
     }
     return counts;
+}
+
+std::vector<ExerciseEntry> Series::ShownExercises(const std::string &dateTime) const {
+    std::vector<ExerciseEntry> entries;
+    const std::string problemFile = JournalNameText(FileNameWithoutFolder(problemFileName_));
+    for (size_t pos = 0; pos < positions_.size() && pos < order_.size(); ++pos) {
+        const PositionState &state = positions_[pos];
+        if (!state.shown) {
+            continue;
+        }
+        // The exercise as the pupil saw it: with its drawn numbers when it draws some.
+        const Exercise &exercise = state.drawn ? *state.drawn : exercises_[order_[pos].ExerciseIndex];
+        ExerciseEntry entry;
+        entry.dateTime = dateTime;
+        entry.problemFile = problemFile;
+        entry.number = order_[pos].ExerciseIndex + 1;
+        entry.theme = JournalTextOfWindows1252(exercise.theme);
+        for (const std::string &line : exercise.statement) {
+            entry.statement.push_back(JournalTextOfWindows1252(line));
+        }
+        entry.expectedAnswer = JournalTextOfWindows1252(exercise.expectedAnswer);
+        for (const std::string &answer : state.wrongAnswerTexts) {
+            entry.wrongAnswers.push_back(JournalTextOfWindows1252(answer));
+        }
+        if (order_[pos].Score >= 0) {
+            entry.outcome = state.wrongAnswers == 0 ? ExerciseOutcome::FirstTry
+                                                    : ExerciseOutcome::AfterWrongAnswers;
+        } else {
+            entry.outcome = state.revealed ? ExerciseOutcome::Revealed : ExerciseOutcome::Unsolved;
+        }
+        entry.seconds = std::chrono::duration_cast<std::chrono::seconds>(state.onShow).count();
+        for (const std::string &line : state.calculations) {
+            entry.calculations.push_back(JournalNameText(line));
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+IoResult Series::RecordInExerciseJournal(const std::string &dateTime) const {
+    return AppendToExerciseJournal(scoreFiles_->DataFolder(), pupilId_, ShownExercises(dateTime));
 }
 
 IoResult Series::RecordInJournal(int16_t score) const {

@@ -6,6 +6,7 @@
 
 #include "Exercise.h"
 #include "ExerciseDrawing.h"
+#include "ExerciseJournal.h"
 #include "PlayOrder.h"
 #include "ScoreFile.h"
 #include "SeriesClock.h"
@@ -71,6 +72,10 @@ class Series {
     // Judges the text of the answer box (Windows-1252 bytes) against the exercise on show.
     void CheckAnswer(const std::string &answer);
 
+    // A line of the calculation sheet that the pupil had computed (UTF-8, as the sheet shows it),
+    // kept with the exercise on show for the journal of exercises.
+    void NoteCalculation(const std::string &line);
+
     // Move to the next or previous unsolved exercise, wrapping around the played part of the
     // order; when no other exercise is unsolved, ask the window to close.
     void GoNext();
@@ -78,7 +83,8 @@ class Series {
 
     // Ends the series as the window closes: shows the end-of-series message to an identified pupil
     // whose score is at least 1, records the score in the pupil's score file and then, when the
-    // record was written, appends the series to the pupil's journal. The close is always allowed;
+    // record was written, appends the series to the pupil's journal and each exercise shown to
+    // the pupil's journal of exercises. The close is always allowed;
     // the result is the outcome of the score file, else of the journal, which the window reports
     // through its general error report when it is not ok.
     IoResult FinishSeries();
@@ -96,6 +102,9 @@ class Series {
     int16_t GaugeValue() const { return gaugeValue_; }
     // How the exercises of the series went so far.
     SeriesCounts Counts() const;
+    // The exercises shown so far, in the order of the series, as the journal of exercises
+    // records them, with the moment of the end of the series given.
+    std::vector<ExerciseEntry> ShownExercises(const std::string &dateTime) const;
     const std::string &ProblemFileName() const { return problemFileName_; }
     const std::string &PupilId() const { return pupilId_; }
 
@@ -111,6 +120,13 @@ class Series {
         int16_t wrongAnswers = 0;
         bool revealed = false;         // its answer was shown
         std::optional<Exercise> drawn; // its numbers, from its first showing on
+        // For the journal of exercises: whether it was shown, the wrong answers as typed
+        // (Windows-1252, the first ones kept), the sheet's lines computed while it was on show
+        // (UTF-8, the first ones kept) and its time on show, all its showings together.
+        bool shown = false;
+        std::vector<std::string> wrongAnswerTexts;
+        std::vector<std::string> calculations;
+        std::chrono::system_clock::duration onShow{};
     };
 
     // The file's exercises that a series can play; false when the file cannot be read, is not
@@ -130,7 +146,10 @@ class Series {
     // The next position of the walk from pos, forward or backward, wrapping around.
     int16_t StepFrom(int16_t pos, bool forward) const;
     void WalkToUnsolved(bool forward);
+    // Adds the time since the exercise on show came up to its time on show.
+    void CloseShowing();
     IoResult RecordInJournal(int16_t score) const;
+    IoResult RecordInExerciseJournal(const std::string &dateTime) const;
 
     SeriesView &view_;
     OrderGenerator &generator_;
@@ -149,6 +168,7 @@ class Series {
     int16_t gaugeValue_ = 0;
     std::vector<PositionState> positions_; // by position of the play order
     std::chrono::system_clock::time_point start_;
+    std::chrono::system_clock::time_point shownSince_;
 };
 
 } // namespace zolte

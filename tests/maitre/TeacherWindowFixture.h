@@ -5,13 +5,16 @@
 
 #include "FindControl.h"
 #include "FolderReader.h"
+#include "PagePrinter.h"
 #include "ScopedEnvironment.h"
 #include "TeacherServices.h"
 #include "TeacherWindow.h"
 #include "TempFolder.h"
 
+#include <QPrinter>
 #include <QStringList>
 #include <QTest>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,22 @@ class AnsweringServices : public TeacherServices {
         suggestedFile = suggested;
         return chosenFile;
     }
+    std::optional<QString> ChoosePdfFile(QWidget *, const QString &suggestedName) override {
+        suggestedNames << suggestedName;
+        return chosenFile;
+    }
+    // Printing goes to a PDF file, so that the test reads what would be on paper.
+    bool Print(QWidget *, QTextDocument &document) override {
+        ++prints;
+        if (!printedTo.isEmpty()) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printedTo);
+            SetA4Pages(printer);
+            document.print(&printer);
+        }
+        return true;
+    }
     bool Ask(QWidget *, const QString &question) override {
         questions << question;
         return answer;
@@ -60,6 +79,10 @@ class AnsweringServices : public TeacherServices {
     QStringList errors;
     QStringList informations;
     QString suggestedFile; // what the export's dialog was opened on
+    QStringList suggestedNames;
+    // Where Print writes; nothing printed when empty.
+    QString printedTo;
+    int prints = 0;
 };
 
 class TeacherWindowTest : public testing::Test {

@@ -37,17 +37,19 @@ TEST_F(TeacherWindowTest, TitleFolderAndTabs) {
     EXPECT_EQ(FindControl<QLabel>(window, "folderLabel")->text(),
               QStringLiteral("Dossier des élèves : ") + Path("") + QStringLiteral(" (essai)"));
     const QTabWidget &tabs = window.Tabs();
-    ASSERT_EQ(tabs.count(), 3);
+    ASSERT_EQ(tabs.count(), 4);
     EXPECT_EQ(tabs.tabText(0), QStringLiteral("É&lèves"));
     EXPECT_EQ(tabs.tabText(1), QStringLiteral("Exe&rcices"));
     EXPECT_EQ(tabs.tabText(2), QStringLiteral("Ré&sultats"));
+    EXPECT_EQ(tabs.tabText(3), QStringLiteral("A&nalyse"));
 }
 
 TEST_F(TeacherWindowTest, EveryTabByItsKey) {
     TeacherWindow &window = Open();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (const auto &[key, index] : {std::pair{Qt::Key_R, 1}, {Qt::Key_S, 2}, {Qt::Key_L, 0}}) {
+    for (const auto &[key, index] :
+         {std::pair{Qt::Key_R, 1}, {Qt::Key_S, 2}, {Qt::Key_N, 3}, {Qt::Key_L, 0}}) {
         QTest::keyClick(&window, key, Qt::AltModifier);
         EXPECT_EQ(window.Tabs().currentIndex(), index) << index;
     }

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class RecordingServices : public WindowServices {
   public:
@@ -19,6 +21,11 @@ class RecordingServices : public WindowServices {
         ++dialogs;
         dialogFolders << startFolder;
         return chosenFile;
+    }
+    std::optional<std::string> ChoosePupil(QWidget *,
+                                           const std::vector<zolte::ClassPupil> &pupils) override {
+        offeredPupils.push_back(pupils);
+        return chosenPupil;
     }
     void ShowHelp(QWidget *) override { ++helps; }
     void ShowAbout(QWidget *) override { ++abouts; }
@@ -35,6 +42,9 @@ class RecordingServices : public WindowServices {
     int programEnds = 0;
     // What the open dialog answers: a file, or nothing for a cancel.
     std::optional<QString> chosenFile;
+    // The pupils offered at each "Qui es-tu ?", and the identifier taken (nothing: no name).
+    std::vector<std::vector<zolte::ClassPupil>> offeredPupils;
+    std::optional<std::string> chosenPupil;
 };
 
 #endif

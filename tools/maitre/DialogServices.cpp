@@ -1,3 +1,4 @@
+#include "PagePrinter.h"
 #include "ProblemBankSidebar.h"
 #include "ProblemFileFolders.h"
 #include "SystemPath.h"
@@ -8,7 +9,10 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -69,6 +73,30 @@ std::optional<QString> DialogServices::ChooseExportFile(QWidget *parent, const Q
         return std::nullopt;
     }
     return dialog.selectedFiles().front();
+}
+
+std::optional<QString> DialogServices::ChoosePdfFile(QWidget *parent,
+                                                     const QString &suggestedName) {
+    QFileDialog dialog(parent, QStringLiteral("Exporter en PDF"), suggestedName,
+                       QStringLiteral("Document PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
+
+bool DialogServices::Print(QWidget *parent, QTextDocument &document) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetA4Pages(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    document.print(&printer);
+    return true;
 }
 
 bool DialogServices::Ask(QWidget *parent, const QString &question) {

@@ -1,5 +1,8 @@
 #include "ExercisesTab.h"
 
+#include "PagePrinter.h"
+#include "PrintedPages.h"
+
 #include "AtomicFileSave.h"
 #include "BankFileCopy.h"
 #include "ExercisePreview.h"
@@ -75,8 +78,33 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     sideLayout->addWidget(findingsTitle);
     sideLayout->addWidget(findingsList_, 1);
     sideLayout->addWidget(summaryLabel_);
-    sideLayout->addWidget(
+    // The worksheet's buttons on the preview's title row, where they take no height.
+    auto *worksheetButtons = new QHBoxLayout;
+    worksheetButtons->addWidget(
         new QLabel(QStringLiteral("Aperçu de l'exercice sous le curseur :"), side));
+    worksheetButtons->addStretch();
+    (new PageButtons(
+         services_,
+         [this]() -> std::optional<PrintedPage> {
+             zolte::ExerciseSet exercises;
+             for (const zolte::teaching::KeptExercise &kept : document_.Exercises()) {
+                 exercises.push_back(*kept.exercise);
+             }
+             if (exercises.empty()) {
+                 services_.ShowError(this,
+                                     QStringLiteral("Ce fichier n'a aucun exercice à imprimer."));
+                 return std::nullopt;
+             }
+             const QString name =
+                 path_.isEmpty() ? QStringLiteral("exercices.dat") : QFileInfo(path_).fileName();
+             return PrintedPage{FromUtf8(zolte::teaching::WorksheetHtml(ToUtf8(name), exercises,
+                                                                        InstallationSchoolName())),
+                                {},
+                                QFileInfo(name).completeBaseName() + QStringLiteral(".pdf")};
+         },
+         QStringLiteral("worksheet"), this))
+        ->AddTo(*worksheetButtons);
+    sideLayout->addLayout(worksheetButtons);
     sideLayout->addWidget(preview_);
 
     auto *splitter = new QSplitter(this);
@@ -91,6 +119,7 @@ ExercisesTab::ExercisesTab(std::string dataFolder, TeacherServices &services, QW
     buttons->addWidget(saveButton_);
     buttons->addWidget(saveAsButton_);
     buttons->addWidget(fileLabel_, 1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter, 1);

@@ -79,3 +79,7 @@ const QVariant &PupilsModel::SortKeyAt(int row, int column) const {
 bool PupilsModel::RowHolds(int row, const std::string &foldedFilter) const {
     return ::RowHolds(shown_->pupilKeys, row, foldedFilter);
 }
+
+zolte::teaching::PupilSummary PupilsModel::Pupil(int row) const {
+    return zolte::teaching::SummaryOf(shown_->folder.Pupils()[static_cast<size_t>(row)]);
+}

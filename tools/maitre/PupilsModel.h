@@ -19,6 +19,8 @@ class PupilsModel : public QAbstractTableModel, public TableCellSource {
 
     // The pupils of the folder as read, whose cells were made with it.
     void SetFolder(std::shared_ptr<const ShownFolder> shown);
+    // The pupil of a row of the model.
+    zolte::teaching::PupilSummary Pupil(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -4,6 +4,9 @@
 #include "FolderReader.h"
 #include "ImportPreviewModel.h"
 #include "ImportSummary.h"
+#include "PagePrinter.h"
+#include "PrintedPages.h"
+#include "PupilFilesMove.h"
 #include "PupilsModel.h"
 #include "QtText.h"
 #include "TableColumns.h"
@@ -12,6 +15,7 @@
 #include "TeacherServices.h"
 #include "TextReading.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -68,6 +72,38 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     formLayout->addRow(QStringLiteral("Nom &2 :"), name2Edit_);
     formLayout->addRow(createButton_);
 
+    auto *chosen = new QGroupBox(QStringLiteral("Élève choisi"), this);
+    newIdEdit_ = new QLineEdit(chosen);
+    newIdEdit_->setObjectName(QStringLiteral("newIdEdit"));
+    newIdEdit_->setAccessibleName(QStringLiteral("Nouvel identifiant de l'élève choisi"));
+    newName1Edit_ = new QLineEdit(chosen);
+    newName1Edit_->setObjectName(QStringLiteral("newName1Edit"));
+    newName1Edit_->setAccessibleName(QStringLiteral("Nom 1 de l'élève choisi"));
+    newName2Edit_ = new QLineEdit(chosen);
+    newName2Edit_->setObjectName(QStringLiteral("newName2Edit"));
+    newName2Edit_->setAccessibleName(QStringLiteral("Nom 2 de l'élève choisi"));
+    renameButton_ = new QPushButton(QStringLiteral("Renomm&er"), chosen);
+    renameButton_->setObjectName(QStringLiteral("renameButton"));
+    archiveButton_ = new QPushButton(QStringLiteral("Arc&hiver"), chosen);
+    archiveButton_->setObjectName(QStringLiteral("archiveButton"));
+    archivedChoice_ = new QComboBox(chosen);
+    archivedChoice_->setObjectName(QStringLiteral("archivedChoice"));
+    archivedChoice_->setAccessibleName(QStringLiteral("Élèves archivés"));
+    restoreButton_ = new QPushButton(QStringLiteral("Resta&urer"), chosen);
+    restoreButton_->setObjectName(QStringLiteral("restoreButton"));
+    auto *chosenButtons = new QHBoxLayout;
+    chosenButtons->addWidget(renameButton_);
+    chosenButtons->addWidget(archiveButton_);
+    auto *restoreRow = new QHBoxLayout;
+    restoreRow->addWidget(archivedChoice_, 1);
+    restoreRow->addWidget(restoreButton_);
+    auto *chosenLayout = new QFormLayout(chosen);
+    chosenLayout->addRow(QStringLiteral("I&dentifiant :"), newIdEdit_);
+    chosenLayout->addRow(QStringLiteral("Nom 1 :"), newName1Edit_);
+    chosenLayout->addRow(QStringLiteral("Nom 2 :"), newName2Edit_);
+    chosenLayout->addRow(chosenButtons);
+    chosenLayout->addRow(QStringLiteral("Archivés :"), restoreRow);
+
     messageLabel_ = new QLabel(this);
     messageLabel_->setObjectName(QStringLiteral("messageLabel"));
     messageLabel_->setWordWrap(true);
@@ -80,6 +116,7 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     importPanel_->setObjectName(QStringLiteral("importPanel"));
     importSummary_ = new QLabel(importPanel_);
     importSummary_->setObjectName(QStringLiteral("importSummary"));
+    importSummary_->setWordWrap(true);
     importModel_ = new ImportPreviewModel(this);
     importPreview_ = Table(importPanel_, importModel_,
                            QStringLiteral("Aperçu de l'importation, ligne par ligne"));
@@ -101,6 +138,20 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     auto *side = new QVBoxLayout;
     side->addWidget(form);
     side->addWidget(importButton_);
+    chosenPupilForm_ = chosen;
+    side->addWidget(chosen);
+    classPageButtons_ = new PageButtons(
+        services_,
+        [this]() -> std::optional<PrintedPage> {
+            return PrintedPage{FromUtf8(zolte::teaching::ClassSummaryHtml(
+                                   reader_.Folder().Summaries(), InstallationSchoolName())),
+                               {},
+                               QStringLiteral("classe.pdf")};
+        },
+        QStringLiteral("class"), this);
+    auto *classButtons = new QHBoxLayout;
+    classPageButtons_->AddTo(*classButtons);
+    side->addLayout(classButtons);
     side->addWidget(messageLabel_);
     side->addStretch();
     auto *top = new QHBoxLayout;
@@ -129,6 +180,96 @@ PupilsTab::PupilsTab(FolderReader &reader, TeacherServices &services, QWidget *p
     connect(confirmImportButton_, &QPushButton::clicked, this, &PupilsTab::ConfirmImport);
     connect(cancelImportButton_, &QPushButton::clicked, this, &PupilsTab::CancelImport);
     connect(&reader_, &FolderReader::FolderRead, this, &PupilsTab::ShowFolder);
+    connect(pupilsTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PupilsTab::ShowSelectedPupil);
+    connect(renameButton_, &QPushButton::clicked, this, &PupilsTab::RenameSelected);
+    connect(archiveButton_, &QPushButton::clicked, this, &PupilsTab::ArchiveSelected);
+    connect(restoreButton_, &QPushButton::clicked, this, &PupilsTab::RestoreArchived);
+}
+
+std::string PupilsTab::SelectedId() const {
+    const QModelIndex current = pupilsTable_->currentIndex();
+    if (!current.isValid()) {
+        return {};
+    }
+    return pupilsModel_->Pupil(pupilsProxy_->mapToSource(current).row()).id;
+}
+
+void PupilsTab::ShowSelectedPupil() {
+    const QModelIndex current = pupilsTable_->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const zolte::teaching::PupilSummary pupil =
+        pupilsModel_->Pupil(pupilsProxy_->mapToSource(current).row());
+    newIdEdit_->setText(FromUtf8(pupil.id));
+    newName1Edit_->setText(FromUtf8(pupil.name1));
+    newName2Edit_->setText(FromUtf8(pupil.name2));
+}
+
+namespace {
+
+// What a change of the class did, or why nothing changed.
+QString ChangeText(const zolte::teaching::PupilMoveOutcome &outcome, const QString &done) {
+    if (!outcome.done) {
+        return QStringLiteral("Rien n'a changé : ") + FromUtf8(outcome.refusal);
+    }
+    QString text = done;
+    for (const std::string &note : outcome.notes) {
+        text += QStringLiteral("\nRemarque : ") + FromUtf8(note);
+    }
+    return text;
+}
+
+} // namespace
+
+void PupilsTab::RenameSelected() {
+    const std::string id = SelectedId();
+    if (id.empty()) {
+        messageLabel_->setText(QStringLiteral("Choisissez d'abord un élève dans le tableau."));
+        return;
+    }
+    const std::string newId = ToUtf8(newIdEdit_->text().trimmed());
+    zolte::teaching::PupilMoveOutcome outcome;
+    outcome.done = true;
+    if (newId != id) {
+        outcome = zolte::teaching::RenamePupil(dataFolder_, id, newId);
+    }
+    if (outcome.done) {
+        outcome = zolte::teaching::ChangePupilNames(
+            dataFolder_, newId, ToUtf8(newName1Edit_->text()), ToUtf8(newName2Edit_->text()));
+    }
+    messageLabel_->setText(ChangeText(outcome, QStringLiteral("Élève renommé : ") +
+                                                   FromUtf8(newId) + QLatin1Char('.')));
+    reader_.Read();
+}
+
+void PupilsTab::ArchiveSelected() {
+    const std::string id = SelectedId();
+    if (id.empty()) {
+        messageLabel_->setText(QStringLiteral("Choisissez d'abord un élève dans le tableau."));
+        return;
+    }
+    if (!services_.Ask(this, QStringLiteral("Archiver l'élève %1 ? Ses fichiers iront dans le "
+                                            "dossier archives, d'où « Restaurer » les ramène.")
+                                 .arg(FromUtf8(id)))) {
+        return;
+    }
+    messageLabel_->setText(
+        ChangeText(zolte::teaching::ArchivePupil(dataFolder_, id),
+                   QStringLiteral("Élève archivé : ") + FromUtf8(id) + QLatin1Char('.')));
+    reader_.Read();
+}
+
+void PupilsTab::RestoreArchived() {
+    const std::string id = ToUtf8(archivedChoice_->currentText());
+    if (id.empty()) {
+        return;
+    }
+    messageLabel_->setText(
+        ChangeText(zolte::teaching::RestorePupil(dataFolder_, id),
+                   QStringLiteral("Élève restauré : ") + FromUtf8(id) + QLatin1Char('.')));
+    reader_.Read();
 }
 
 void PupilsTab::ShowFolder() {
@@ -142,6 +283,11 @@ void PupilsTab::ShowFolder() {
     damageLabel_->setVisible(!damaged.isEmpty());
     pupilsModel_->SetFolder(reader_.Shown());
     FitColumnsOnce(*pupilsTable_, pupilsColumnsFitted_);
+    archivedChoice_->clear();
+    for (const std::string &id : zolte::teaching::ArchivedPupilIds(dataFolder_)) {
+        archivedChoice_->addItem(FromUtf8(id));
+    }
+    restoreButton_->setEnabled(archivedChoice_->count() > 0);
 }
 
 void PupilsTab::CreatePupil() {
@@ -185,14 +331,21 @@ void PupilsTab::PreviewImport(const QString &csvPath) {
                                                         "d'une classe"));
         return;
     }
-    pendingImport_ = ReadPupilImport(bytes);
+    const PupilImportFile file = ReadPupilImportFile(bytes, dataFolder_);
+    pendingImport_ = file.lines;
     importModel_->SetLines(PreviewPupilImport(pendingImport_, dataFolder_),
                            zolte::teaching::ImportStage::Preview);
     importPreview_->resizeColumnsToContents();
     const zolte::teaching::ImportCounts counts =
         zolte::teaching::CountImport(importModel_->Lines());
-    importSummary_->setText(QFileInfo(csvPath).fileName() + QStringLiteral(" : ") +
-                            FromUtf8(zolte::teaching::ImportPreviewText(counts)));
+    QString summary = QFileInfo(csvPath).fileName() + QStringLiteral(" : ") +
+                      FromUtf8(zolte::teaching::ImportPreviewText(counts));
+    if (file.columns) {
+        for (const std::string &text : zolte::teaching::ClassListColumnsText(*file.columns)) {
+            summary += QLatin1Char('\n') + FromUtf8(text);
+        }
+    }
+    importSummary_->setText(summary);
     confirmImportButton_->setEnabled(counts.created > 0);
     cancelImportButton_->setText(QStringLiteral("&Annuler l'importation"));
     ShowImportPanel(true);
@@ -222,6 +375,8 @@ void PupilsTab::ShowImportPanel(bool shown) {
     importPanel_->setVisible(shown);
     // While a list is previewed, its lines take the height that the new pupil's form leaves.
     newPupilForm_->setVisible(!shown);
+    chosenPupilForm_->setVisible(!shown);
+    classPageButtons_->SetVisible(!shown);
     pupilsTable_->setMaximumHeight(
         shown ? pupilsTable_->horizontalHeader()->sizeHint().height() +
                     4 * pupilsTable_->verticalHeader()->defaultSectionSize() +

@@ -14,6 +14,8 @@
 class FolderReader;
 class ImportPreviewModel;
 class PupilsModel;
+class PageButtons;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,8 +41,17 @@ class PupilsTab : public QWidget {
     void ConfirmImport();
     void CancelImport();
 
+    // The pupil selected in the table takes the identifier and the names typed under "Élève
+    // choisi"; archived (after the teacher's yes); an archived pupil restored.
+    void RenameSelected();
+    void ArchiveSelected();
+    void RestoreArchived();
+
   private:
     void ShowFolder();
+    void ShowSelectedPupil();
+    // The identifier of the pupil selected; empty when none is.
+    std::string SelectedId() const;
     void EndImport();
     // The import's panel shown or hidden, with the height that its lines need.
     void ShowImportPanel(bool shown);
@@ -60,6 +71,15 @@ class PupilsTab : public QWidget {
     QWidget *newPupilForm_;
     QLabel *damageLabel_; // the pupils whose file is damaged, and what to do
     QVBoxLayout *layout_;
+    QWidget *chosenPupilForm_;
+    PageButtons *classPageButtons_;
+    QLineEdit *newIdEdit_;
+    QLineEdit *newName1Edit_;
+    QLineEdit *newName2Edit_;
+    QPushButton *renameButton_;
+    QPushButton *archiveButton_;
+    QComboBox *archivedChoice_;
+    QPushButton *restoreButton_;
     QPushButton *importButton_;
     QWidget *importPanel_;
     QLabel *importSummary_;

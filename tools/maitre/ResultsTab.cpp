@@ -3,6 +3,8 @@
 #include "ExportFileName.h"
 #include "FileProblem.h"
 #include "FolderReader.h"
+#include "PagePrinter.h"
+#include "PrintedPages.h"
 #include "ProgressChart.h"
 #include "QtText.h"
 #include "ResultsModel.h"
@@ -67,6 +69,25 @@ ResultsTab::ResultsTab(FolderReader &reader, TeacherServices &services, QWidget 
     bar->addWidget(filterLabel);
     bar->addWidget(filterEdit_, 1);
     bar->addWidget(exportButton_);
+    (new PageButtons(
+         services_,
+         [this]() -> std::optional<PrintedPage> {
+             const zolte::teaching::PupilResults *pupil =
+                 chartPupil_.empty() ? nullptr : reader_.Folder().FindPupil(chartPupil_);
+             if (pupil == nullptr) {
+                 services_.ShowError(this, QStringLiteral("Choisissez d'abord un élève dans le "
+                                                          "tableau."));
+                 return std::nullopt;
+             }
+             const bool withChart = chart_ != nullptr && !readingJournal_;
+             return PrintedPage{
+                 FromUtf8(zolte::teaching::PupilReportHtml(zolte::teaching::ResultRows(*pupil),
+                                                           withChart, InstallationSchoolName())),
+                 withChart ? chart_->grab().toImage() : QImage(),
+                 FromUtf8(pupil->id) + QStringLiteral(".pdf")};
+         },
+         QStringLiteral("report"), this))
+        ->AddTo(*bar);
     splitter_ = new QSplitter(Qt::Vertical, this);
     splitter_->addWidget(resultsTable_);
     auto *layout = new QVBoxLayout(this);

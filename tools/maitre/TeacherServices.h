@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QTextDocument;
 class QWidget;
 
 class TeacherServices {
@@ -24,6 +25,10 @@ class TeacherServices {
                                                            const QString &folder) = 0;
     // Where the results table is exported (CSV), the dialog opened on the suggested path.
     virtual std::optional<QString> ChooseExportFile(QWidget *parent, const QString &suggested) = 0;
+    // Where a page is exported (PDF), suggestedName first offered.
+    virtual std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &suggestedName) = 0;
+    // The print dialog for the document's pages; false when the teacher cancels.
+    virtual bool Print(QWidget *parent, QTextDocument &document) = 0;
     // A yes-or-no question; true for yes.
     virtual bool Ask(QWidget *parent, const QString &question) = 0;
     // A question with the given answers; the index of the one chosen. Closing the box chooses
@@ -41,6 +46,8 @@ class DialogServices : public TeacherServices {
     std::optional<QString> ChooseProblemFileToOpen(QWidget *parent, const QString &folder) override;
     std::optional<QString> ChooseProblemFileToSave(QWidget *parent, const QString &folder) override;
     std::optional<QString> ChooseExportFile(QWidget *parent, const QString &suggested) override;
+    std::optional<QString> ChoosePdfFile(QWidget *parent, const QString &suggestedName) override;
+    bool Print(QWidget *parent, QTextDocument &document) override;
     bool Ask(QWidget *parent, const QString &question) override;
     int Choose(QWidget *parent, const QString &question, const QStringList &answers) override;
     void ShowError(QWidget *parent, const QString &text) override;

@@ -1,5 +1,6 @@
 #include "TeacherWindow.h"
 
+#include "AnalysisTab.h"
 #include "DeferredPage.h"
 #include "ExercisesTab.h"
 #include "FolderReader.h"
@@ -7,6 +8,7 @@
 #include "PupilsTab.h"
 #include "QtText.h"
 #include "ResultsTab.h"
+#include "TeacherHelp.h"
 #include "WindowTitle.h"
 #include "WindowZoom.h"
 #include "ZoomKeys.h"
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,9 +62,17 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
             return tab;
         },
         tabs_);
+    analysisPage_ = new DeferredPage(
+        [this, &services](QWidget &page) {
+            auto *tab = new AnalysisTab(*reader_, services, &page);
+            tab->setObjectName(QStringLiteral("analysisTab"));
+            return tab;
+        },
+        tabs_);
     tabs_->addTab(pupilsTab_, QStringLiteral("É&lèves"));
     tabs_->addTab(exercisesPage_, QStringLiteral("Exe&rcices"));
     tabs_->addTab(resultsPage_, QStringLiteral("Ré&sultats"));
+    tabs_->addTab(analysisPage_, QStringLiteral("A&nalyse"));
     tabs_->setAccessibleName(QStringLiteral("Onglets de l'espace enseignant"));
 
     auto *top = new QHBoxLayout;
@@ -74,6 +85,8 @@ TeacherWindow::TeacherWindow(const std::string &dataFolder, const QString &origi
 
     // The results' tab is there before any reading ends, so that it shows every folder read.
     connect(reader_, &FolderReader::ReadingStarted, this, &TeacherWindow::MakeLaterTabs);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            &TeacherWindow::ShowHelp);
     connect(reader_, &FolderReader::ReadingStarted, this, &TeacherWindow::ShowReading);
     connect(reader_, &FolderReader::FolderRead, this, &TeacherWindow::ShowRead);
     connect(refreshButton_, &QPushButton::clicked, reader_, &FolderReader::Read);
@@ -125,6 +138,10 @@ ResultsTab &TeacherWindow::Results() const {
     return static_cast<ResultsTab &>(resultsPage_->Content());
 }
 
+AnalysisTab &TeacherWindow::Analysis() const {
+    return static_cast<AnalysisTab &>(analysisPage_->Content());
+}
+
 void TeacherWindow::ShowTab(const QWidget &page) {
     for (int tab = 0; tab < tabs_->count(); ++tab) {
         if (tabs_->widget(tab)->isAncestorOf(&page) || tabs_->widget(tab) == &page) {
@@ -137,6 +154,7 @@ void TeacherWindow::ShowTab(const QWidget &page) {
 void TeacherWindow::MakeLaterTabs() {
     exercisesPage_->Content();
     resultsPage_->Content();
+    analysisPage_->Content();
 }
 
 void TeacherWindow::StartFirstReading() {
@@ -162,4 +180,13 @@ void TeacherWindow::closeEvent(QCloseEvent *event) {
     } else {
         event->ignore();
     }
+}
+
+void TeacherWindow::ShowHelp() {
+    if (help_ == nullptr) {
+        help_ = new TeacherHelp(this);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }

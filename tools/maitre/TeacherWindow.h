@@ -1,7 +1,7 @@
 // The teacher's window, "ZOLTE – Espace enseignant", on one data folder: the tabs of the
-// pupils, the problem files and the results. The folder is read after the window shows, off
-// its thread, and again when the folder changes, when the teacher asks, or when a tab of the
-// folder comes back after a while.
+// pupils, the problem files, the results and the analysis of a problem file. The folder is read
+// after the window shows, off its thread, and again when the folder changes, when the teacher asks,
+// or when a tab of the folder comes back after a while.
 #ifndef ZOLTE_MAITRE_TEACHERWINDOW_H
 #define ZOLTE_MAITRE_TEACHERWINDOW_H
 
@@ -9,6 +9,7 @@
 
 #include <string>
 
+class AnalysisTab;
 class DeferredPage;
 class ExercisesTab;
 class FolderReader;
@@ -19,6 +20,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class ResultsTab;
+class TeacherHelp;
 class TeacherServices;
 class WindowZoom;
 
@@ -41,11 +43,15 @@ class TeacherWindow : public QWidget {
     // Made on the first call if the window has not made them yet.
     ExercisesTab &Exercises() const;
     ResultsTab &Results() const;
+    AnalysisTab &Analysis() const;
     QTabWidget &Tabs() const { return *tabs_; }
     // Brings the tab that holds page (one of the tabs above) to the front.
     void ShowTab(const QWidget &page);
     WindowZoom &Zoom() const { return *zoom_; }
     FolderReader &Reader() const { return *reader_; }
+    // The teacher's help (F1), made when first asked for; nullptr before.
+    TeacherHelp *Help() const { return help_; }
+    void ShowHelp();
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -66,6 +72,8 @@ class TeacherWindow : public QWidget {
     PupilsTab *pupilsTab_;
     DeferredPage *exercisesPage_;
     DeferredPage *resultsPage_;
+    DeferredPage *analysisPage_;
+    TeacherHelp *help_ = nullptr;
     WindowZoom *zoom_;
     QFileSystemWatcher *folderWatcher_;
     QTimer *changePause_;

@@ -6,7 +6,8 @@ namespace {
 
 const std::string kFolderOption = "--dossier";
 const std::string kDrawsOption = "--tirages";
-const std::vector<std::string> kSwitches = {"--csv", "--apercu", "--historique", "--remplacer"};
+const std::vector<std::string> kSwitches = {"--csv", "--apercu", "--historique", "--remplacer",
+                                            "--detail"};
 
 bool IsOption(const std::string &word) {
     return word.size() > 1 && word[0] == '-';

@@ -12,10 +12,13 @@
 // The tool: picks the command named by the first words.
 int RunOutils(const std::vector<std::string> &arguments, ToolContext &context);
 
-int RunVerify(const CommandLine &line, ToolContext &context);       // verifier
-int RunCreatePupil(const CommandLine &line, ToolContext &context);  // eleve creer
-int RunImportPupils(const CommandLine &line, ToolContext &context); // eleve importer
-int RunListPupils(const CommandLine &line, ToolContext &context);   // eleves
-int RunResults(const CommandLine &line, ToolContext &context);      // resultats
+int RunVerify(const CommandLine &line, ToolContext &context);        // verifier
+int RunCreatePupil(const CommandLine &line, ToolContext &context);   // eleve creer
+int RunImportPupils(const CommandLine &line, ToolContext &context);  // eleve importer
+int RunRenamePupil(const CommandLine &line, ToolContext &context);   // eleve renommer
+int RunArchivePupils(const CommandLine &line, ToolContext &context); // eleve archiver, restaurer
+int RunListPupils(const CommandLine &line, ToolContext &context);    // eleves
+int RunResults(const CommandLine &line, ToolContext &context);       // resultats
+int RunAnalyse(const CommandLine &line, ToolContext &context);       // analyse
 
 #endif

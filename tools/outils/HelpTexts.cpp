@@ -19,9 +19,14 @@ const char *const kToolHelp =
     "                                  vérifie des fichiers de problèmes comme ZOLTE les lit\n"
     "  eleve creer ID NOM1 [NOM2]      crée le fichier d'un élève\n"
     "  eleve importer CLASSE.csv       crée les fichiers des élèves d'une classe\n"
+    "  eleve renommer ID NOUVEL_ID [NOM1 [NOM2]]\n"
+    "                                  change l'identifiant ou les noms d'un élève\n"
+    "  eleve archiver ID...            range des élèves dans le dossier archives\n"
+    "  eleve restaurer ID...           ramène des élèves archivés\n"
     "  eleves                          liste les élèves du dossier\n"
     "  resultats [ID...] [--csv]       montre les résultats des élèves\n"
     "  resultats --historique [ID...]  montre le journal des séries des élèves\n"
+    "  analyse FICHIER [--csv]         montre, exercice par exercice, ce que la classe a fait\n"
     "\n"
     "Options :\n"
     "  --dossier DOSSIER  le dossier des élèves (voir plus bas)\n"
@@ -73,10 +78,13 @@ const char *const kVerifyHelp =
 const char *const kPupilHelp =
     "Utilisation : zolte-outils eleve creer ID NOM1 [NOM2]\n"
     "        zolte-outils eleve importer CLASSE.csv\n"
+    "        zolte-outils eleve renommer ID NOUVEL_ID [NOM1 [NOM2]]\n"
+    "        zolte-outils eleve archiver ID...\n"
+    "        zolte-outils eleve restaurer ID...\n"
     "\n"
     "Crée les fichiers des élèves (ID.sco) dans le dossier des élèves, que ZOLTE ne crée\n"
-    "jamais. « zolte-outils eleve creer --help » et « zolte-outils eleve importer --help »\n"
-    "en disent plus.\n";
+    "jamais, les renomme, les archive et les restaure. « zolte-outils eleve ACTION --help »\n"
+    "en dit plus.\n";
 
 const char *const kCreatePupilHelp =
     "Utilisation : zolte-outils eleve creer ID NOM1 [NOM2] [--remplacer] [--dossier DOSSIER]\n"
@@ -102,12 +110,48 @@ const char *const kImportPupilsHelp =
     "de « eleve creer ». Le fichier est en UTF-8, en Windows-1252 ou en UTF-16 (le « texte\n"
     "Unicode » d'un tableur) ; les champs sont séparés par « ; », par une tabulation sur une\n"
     "ligne sans « ; », ou par « , » sur une ligne sans les deux ; un champ entre guillemets\n"
-    "peut contenir le séparateur. Le nom2 peut manquer. Les lignes vides et une première\n"
-    "ligne dont le premier champ est « identifiant » sont sautées. Un fichier de plus d'un\n"
-    "Mio est refusé.\n"
+    "peut contenir le séparateur. Le nom2 peut manquer. Les lignes vides (« ;; » compris) et\n"
+    "une première ligne dont le premier champ est « identifiant » sont sautées. Un fichier de\n"
+    "plus d'un Mio est refusé.\n"
+    "\n"
+    "Les listes qu'exportent les logiciels de l'école sont lues aussi : une première ligne de\n"
+    "titres « Nom », « Prénom » et, si elle y est, « Identifiant », dans n'importe quel ordre,\n"
+    "en majuscules ou non, avec ou sans accents (« Nom;Prénom », « nom,prenom,classe »,\n"
+    "« Identifiant;Nom;Prénom »). Les autres colonnes sont ignorées, et nommées. Sans colonne\n"
+    "« Identifiant », l'identifiant de chaque élève est fait à partir de ses noms : l'initiale\n"
+    "du prénom suivie du nom, en minuscules, sans accents ni blancs, 8 caractères au plus, et\n"
+    "un chiffre à la fin quand il est déjà pris (« Léa Martin » donne lmartin, puis lmartin2).\n"
+    "ZOLTE affiche le prénom, un blanc et le nom.\n"
     "\n"
     "Chaque ligne refusée est signalée, avec son numéro, sur la sortie d'erreur ; les autres\n"
     "élèves sont créés. L'état de sortie est 1 quand une ligne a été refusée.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kRenamePupilHelp =
+    "Utilisation : zolte-outils eleve renommer ID NOUVEL_ID [NOM1 [NOM2]] [--dossier DOSSIER]\n"
+    "\n"
+    "Donne à l'élève ID l'identifiant NOUVEL_ID : son fichier de scores ID.sco et ses journaux\n"
+    "ID.jnl et ID.exo changent de nom ensemble, chacun verrouillé pendant le déplacement. Le\n"
+    "nouvel identifiant suit les règles de « eleve creer » ; il est refusé quand un élève le\n"
+    "porte déjà, ou porte un identifiant qui n'en diffère que par les majuscules (lea et LEA\n"
+    "sont un seul fichier sur un partage Windows). Avec NOM1 et NOM2, les noms de l'élève\n"
+    "changent aussi ; pour ne changer que les noms, NOUVEL_ID est ID.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kArchivePupilsHelp =
+    "Utilisation : zolte-outils eleve archiver ID... [--dossier DOSSIER]\n"
+    "\n"
+    "Range chaque élève nommé dans le dossier « archives » du dossier des élèves (créé s'il\n"
+    "manque) : son fichier de scores et ses journaux y sont déplacés, jamais effacés. ZOLTE ne\n"
+    "le reconnaît plus et ne le propose plus. « eleve restaurer » le ramène.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kRestorePupilsHelp =
+    "Utilisation : zolte-outils eleve restaurer ID... [--dossier DOSSIER]\n"
+    "\n"
+    "Ramène chaque élève nommé du dossier « archives » dans le dossier des élèves, avec ses\n"
+    "journaux. Refusé quand le dossier des élèves a déjà un élève de cet identifiant, ou d'un\n"
+    "identifiant qui n'en diffère que par les majuscules.\n"
     "\n" DATA_FOLDER_HELP;
 
 const char *const kListPupilsHelp =
@@ -139,4 +183,22 @@ const char *const kResultsHelp =
     "         nombre d'exercices, réussis du premier coup, réussis après des erreurs,\n"
     "         réponses montrées, durée en secondes. Une ligne abîmée est ignorée et comptée\n"
     "         sur la sortie d'erreur ; l'état de sortie est alors 1.\n"
+    "\n" DATA_FOLDER_HELP;
+
+const char *const kAnalyseHelp =
+    "Utilisation : zolte-outils analyse FICHIER [--csv] [--detail] [--dossier DOSSIER]\n"
+    "\n"
+    "Montre ce que les élèves ont fait des exercices du fichier de problèmes FICHIER (son nom,\n"
+    "sans dossier, tel que ZOLTE l'a noté), d'après leurs journaux d'exercices ID.exo : pour\n"
+    "chaque exercice, son numéro dans le fichier, son thème, la réponse attendue, le nombre\n"
+    "d'élèves qui l'ont rencontré et de fois où il a été montré, la part des fois où il a été\n"
+    "réussi au premier essai et où la réponse a été révélée, le temps médian passé dessus et\n"
+    "les réponses fausses les plus fréquentes, avec leur nombre. Suivent, pour chaque élève,\n"
+    "les exercices qu'il a manqués : ceux que la dernière fois il n'a pas réussis au premier\n"
+    "essai. Seules les séries notées (un élève reconnu, un score d'au moins 1) y figurent.\n"
+    "\n"
+    "Options :\n"
+    "  --csv     le tableau des exercices pour un tableur (séparateur « ; »)\n"
+    "  --detail  aussi, pour chaque exercice, chaque fois qu'un élève l'a rencontré : comment\n"
+    "            il s'est terminé, le temps, les réponses fausses et les calculs de la feuille\n"
     "\n" DATA_FOLDER_HELP;

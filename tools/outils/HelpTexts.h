@@ -7,7 +7,11 @@ extern const char *const kVerifyHelp;
 extern const char *const kPupilHelp;
 extern const char *const kCreatePupilHelp;
 extern const char *const kImportPupilsHelp;
+extern const char *const kRenamePupilHelp;
+extern const char *const kArchivePupilsHelp;
+extern const char *const kRestorePupilsHelp;
 extern const char *const kListPupilsHelp;
 extern const char *const kResultsHelp;
+extern const char *const kAnalyseHelp;
 
 #endif

@@ -56,7 +56,13 @@ int RunImportPupils(const CommandLine &line, ToolContext &context) {
                            " octets : ce n'est pas la liste d'une classe",
                        context);
     }
-    const std::vector<ImportPreviewLine> done = ImportPupils(ReadPupilImport(bytes), folder->path);
+    const PupilImportFile file = ReadPupilImportFile(bytes, folder->path);
+    if (file.columns) {
+        for (const std::string &text : zolte::teaching::ClassListColumnsText(*file.columns)) {
+            context.out << text << '\n';
+        }
+    }
+    const std::vector<ImportPreviewLine> done = ImportPupils(file.lines, folder->path);
     for (const ImportPreviewLine &importLine : done) {
         ReportLine(csvName + ':' + std::to_string(importLine.lineNumber) + " : ", importLine,
                    context);

@@ -36,6 +36,9 @@ int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
     if (command == "resultats") {
         return RunResults(line, context);
     }
+    if (command == "analyse") {
+        return RunAnalyse(line, context);
+    }
     if (command != "eleve") {
         return UsageError("commande inconnue : « " + command + " »", "", context);
     }
@@ -46,11 +49,20 @@ int RunOutils(const std::vector<std::string> &arguments, ToolContext &context) {
     if (action == "importer") {
         return RunImportPupils(line, context);
     }
+    if (action == "renommer") {
+        return RunRenamePupil(line, context);
+    }
+    if (action == "archiver" || action == "restaurer") {
+        return RunArchivePupils(line, context);
+    }
     if (action.empty() && line.help) {
         context.out << kPupilHelp;
         return kExitSuccess;
     }
-    return UsageError(action.empty() ? "il manque « creer » ou « importer » après « eleve »"
-                                     : "action inconnue : « eleve " + action + " »",
-                      "eleve", context);
+    return UsageError(
+        action.empty()
+            ? "il manque « creer », « importer », « renommer », « archiver » ou « restaurer » "
+              "après « eleve »"
+            : "action inconnue : « eleve " + action + " »",
+        "eleve", context);
 }
