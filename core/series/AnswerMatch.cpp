@@ -1,5 +1,7 @@
 #include "AnswerMatch.h"
 
+#include "FoldedText.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -36,66 +38,6 @@ bool IsSign(uint8_t c) {
 bool IsUnitSign(uint8_t c) {
     return c == 0x80 || c == '%' || c == 0x89 || c == 0xB0 || c == 0xA3 || c == '$' || c == 0xA2 ||
            c == 0xA5;
-}
-
-// The small letters without accent of a Windows-1252 letter; empty for any other byte.
-std::string FoldedLetter(uint8_t c) {
-    if (c >= 'A' && c <= 'Z') {
-        return std::string(1, static_cast<char>(c - 'A' + 'a'));
-    }
-    if ((c >= 'a' && c <= 'z') || c == 0xB5 || c == 0xB2 || c == 0xB3) {
-        return std::string(1, static_cast<char>(c));
-    }
-    switch (c) {
-    case 0x83:
-        return "f";
-    case 0x8A:
-    case 0x9A:
-        return "s";
-    case 0x8C:
-    case 0x9C:
-        return "oe";
-    case 0x8E:
-    case 0x9E:
-        return "z";
-    case 0x9F:
-    case 0xDD:
-    case 0xFD:
-    case 0xFF:
-        return "y";
-    case 0xAA:
-        return "a";
-    case 0xBA:
-        return "o";
-    case 0xC6:
-    case 0xE6:
-        return "ae";
-    case 0xC7:
-    case 0xE7:
-        return "c";
-    case 0xD0:
-    case 0xF0:
-        return "d";
-    case 0xD1:
-    case 0xF1:
-        return "n";
-    case 0xDE:
-    case 0xFE:
-        return "th";
-    case 0xDF:
-        return "ss";
-    default:
-        break;
-    }
-    // The accented vowels of 0xC0 to 0xFF, capitals then small letters, in the set's order.
-    static const char kVowels[] = "aaaaaa--eeeeiiii--ooooo-ouuuu";
-    if (c >= 0xC0 && c <= 0xDC && kVowels[c - 0xC0] != '-') {
-        return std::string(1, kVowels[c - 0xC0]);
-    }
-    if (c >= 0xE0 && c <= 0xFC && kVowels[c - 0xE0] != '-') {
-        return std::string(1, kVowels[c - 0xE0]);
-    }
-    return {};
 }
 
 // A number's value written without the zeros that do not change it: "-012,50" gives "-12,5",

@@ -44,6 +44,16 @@ std::string_view FoldedHighLetter(uint8_t c) {
         return "th";
     case 0xDF:
         return "ss";
+    case 0xAA:
+        return "a";
+    case 0xBA:
+        return "o";
+    case 0xB2:
+        return "\xB2";
+    case 0xB3:
+        return "\xB3";
+    case 0xB5:
+        return "\xB5";
     default:
         break;
     }
@@ -58,18 +68,27 @@ std::string_view FoldedHighLetter(uint8_t c) {
     return {};
 }
 
+// The 26 small letters, each the folded form of itself and of its capital.
+constexpr std::string_view kSmallLetters = "abcdefghijklmnopqrstuvwxyz";
+
 } // namespace
+
+std::string_view FoldedLetter(uint8_t c) {
+    if (c >= 'A' && c <= 'Z') {
+        return kSmallLetters.substr(c - 'A', 1);
+    }
+    if (c >= 'a' && c <= 'z') {
+        return kSmallLetters.substr(c - 'a', 1);
+    }
+    return c < 0x80 ? std::string_view() : FoldedHighLetter(c);
+}
 
 std::string FoldedText(std::string_view windows1252) {
     std::string folded;
     folded.reserve(windows1252.size());
     for (const char byte : windows1252) {
-        const auto c = static_cast<uint8_t>(byte);
-        if (c >= 'A' && c <= 'Z') {
-            folded.push_back(static_cast<char>(c - 'A' + 'a'));
-        } else if (c < 0x80) {
-            folded.push_back(byte);
-        } else if (const std::string_view letter = FoldedHighLetter(c); !letter.empty()) {
+        if (const std::string_view letter = FoldedLetter(static_cast<uint8_t>(byte));
+            !letter.empty()) {
             folded.append(letter);
         } else {
             folded.push_back(byte);
