@@ -1,7 +1,11 @@
 #include "PrintedPages.h"
 
+#include "ExerciseDraw.h"
 #include "ShortDate.h"
 #include "TerminalText.h"
+
+#include <optional>
+#include <utility>
 
 namespace zolte::teaching {
 namespace {
@@ -34,6 +38,18 @@ std::string Row(const std::vector<std::string> &cells, const char *tag = "td") {
 
 std::string Number(const std::optional<int> &value) {
     return value ? std::to_string(*value) : std::string();
+}
+
+// The exercises with their numbers drawn once, statement and answer of the same draw; an
+// exercise that no draw gives is left out, as the player leaves it out of a series.
+ExerciseSet DrawnExercises(const ExerciseSet &exercises) {
+    ExerciseSet drawn;
+    for (const Exercise &exercise : exercises) {
+        if (std::optional<Exercise> numbers = DrawExercise(exercise)) {
+            drawn.push_back(std::move(*numbers));
+        }
+    }
+    return drawn;
 }
 
 } // namespace
@@ -127,8 +143,9 @@ std::string WorksheetHtml(const std::string &problemFile, const ExerciseSet &exe
                           const std::string &school) {
     std::string html = PageStart("Exercices : " + problemFile, school);
     html += "<p>Nom : ........................................ Date : ....................</p>";
-    for (size_t i = 0; i < exercises.size(); ++i) {
-        const Exercise &exercise = exercises[i];
+    const ExerciseSet printed = DrawnExercises(exercises);
+    for (size_t i = 0; i < printed.size(); ++i) {
+        const Exercise &exercise = printed[i];
         html += "<h3>" + std::to_string(i + 1) + ". " +
                 HtmlText(Windows1252ToUtf8(exercise.theme)) + "</h3><p>";
         for (const std::string &line : exercise.statement) {
@@ -143,7 +160,7 @@ std::string WorksheetHtml(const std::string &problemFile, const ExerciseSet &exe
         html += "</p>";
     }
     html += "<h2 style=\"page-break-before: always\">Réponses</h2><ol>";
-    for (const Exercise &exercise : exercises) {
+    for (const Exercise &exercise : printed) {
         html += "<li>" + HtmlText(Windows1252ToUtf8(exercise.expectedAnswer)) + "</li>";
     }
     return html + "</ol>" + PageEnd();

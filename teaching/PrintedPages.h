@@ -30,7 +30,9 @@ std::string ClassSummaryHtml(const std::vector<PupilSummary> &pupils, const std:
 std::string AnalysisHtml(const ProblemFileAnalysis &analysis, const std::string &school);
 
 // A worksheet: the exercises numbered, each statement (Windows-1252, as loaded) with room to
-// write under it, then on a new page the expected answers.
+// write under it, then on a new page the expected answers. An exercise that draws its numbers
+// is printed with one draw of them, its answer that of the same draw; one that no draw gives is
+// left out.
 std::string WorksheetHtml(const std::string &problemFile, const ExerciseSet &exercises,
                           const std::string &school);
 

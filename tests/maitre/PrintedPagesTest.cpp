@@ -9,10 +9,16 @@
 #include "SeriesJournal.h"
 #include "TeacherWindowFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <ostream>
 
 namespace {
@@ -196,6 +202,129 @@ TEST_P(PrintedPagesTest, PrintedPagesHoldThePageToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PrintedPagesTest, testing::ValuesIn(kPageCases),
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
+
+// A worksheet of exercises that draw their numbers: each printed with one draw, its answer that
+// of the same draw, and the exercise that no draw gives left out. Each export draws anew.
+TEST_F(TeacherWindowTest, WorksheetPrintsOneDrawOfEachExercise) {
+    folder_.Write("tirages.dat", "#Partages\n"
+                                 ";= n = 3 + ENT(HASARD(7))\n"
+                                 ";= q = 6 + ENT(HASARD(10))\n"
+                                 "{q}\n"
+                                 "Le maître partage {n*q} images entre {n} élèves.\n"
+                                 "#Jamais\n"
+                                 ";= a = 2\n"
+                                 ";? a > 2\n"
+                                 "{a}\n"
+                                 "Jamais tiré : {a}.\n"
+                                 "#Monnaie\n"
+                                 "1,25\n"
+                                 "Léa paie 3,75 € avec 5 €.\n");
+    TeacherWindow &window = Open();
+    window.ShowTab(window.Exercises());
+    ASSERT_TRUE(window.Exercises().OpenFile(Path("tirages.dat")));
+    const QRegularExpression statement(QStringLiteral("partage (\\d+) images entre (\\d+) élèves"));
+    const QRegularExpression answers(QStringLiteral("1\\.\\s*(\\d+)\\s+2\\.\\s*1,25"));
+    for (const char *exportName : {"first", "second", "third"}) {
+        SCOPED_TRACE(exportName);
+        const QString pdf = Path(std::string(exportName) + ".pdf");
+        services_.chosenFile = pdf;
+        FindControl<QPushButton>(window, "worksheetPdfButton")->click();
+        ASSERT_TRUE(services_.errors.isEmpty()) << services_.errors.join('\n').toStdString();
+        const QString text = PdfText(pdf);
+        const qsizetype answersAt = text.lastIndexOf(QStringLiteral("Réponses"));
+        ASSERT_GE(answersAt, 0) << text.toStdString();
+        const QString sheet = text.left(answersAt);
+        const QString answerPage = text.mid(answersAt);
+        EXPECT_FALSE(text.contains('{')) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Jamais"))) << text.toStdString();
+        EXPECT_TRUE(sheet.contains(QStringLiteral("2. Monnaie"))) << sheet.toStdString();
+        const QRegularExpressionMatch numbers = statement.match(sheet);
+        ASSERT_TRUE(numbers.hasMatch()) << sheet.toStdString();
+        const int total = numbers.captured(1).toInt();
+        const int pupils = numbers.captured(2).toInt();
+        ASSERT_GE(pupils, 3);
+        EXPECT_EQ(total % pupils, 0);
+        const QRegularExpressionMatch answer = answers.match(answerPage);
+        ASSERT_TRUE(answer.hasMatch()) << answerPage.toStdString();
+        EXPECT_EQ(answer.captured(1).toInt(), total / pupils) << text.toStdString();
+    }
+}
+
+// A PDF export that cannot be written whole: where it goes and why it fails.
+struct FailedExportCase {
+    const char *name;
+    const char *target;   // in the class folder
+    const char *oldBytes; // a file already at the target; nullptr: none
+    rlim_t fileSizeLimit; // the largest file the test may write, in bytes; 0: no limit
+    const char *reason;   // at the end of the message
+    friend void PrintTo(const FailedExportCase &row, std::ostream *os) { *os << row.name; }
+};
+
+const FailedExportCase kFailedExportCases[] = {
+    {"FolderMissing", "absent/classe.pdf", nullptr, 0, "le dossier n'existe pas"},
+    // The disk fills up halfway through: the old PDF must survive whole.
+    {"DiskFullOverAnOldPdf", "classe.pdf", "%PDF-1.4 ancienne version de la page", 2048,
+     "l'écriture a échoué (disque plein ?)"},
+};
+
+// Lets the test write no file larger than a limit while it lives, as a full disk would.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : active_(bytes > 0) {
+        if (active_) {
+            getrlimit(RLIMIT_FSIZE, &saved_);
+            oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{bytes, saved_.rlim_max};
+            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+    }
+    ~FileSizeLimit() {
+        if (active_) {
+            setrlimit(RLIMIT_FSIZE, &saved_);
+            std::signal(SIGXFSZ, oldHandler_);
+        }
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+  private:
+    bool active_;
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+class FailedExportTest : public TeacherWindowTest,
+                         public testing::WithParamInterface<FailedExportCase> {};
+
+TEST_P(FailedExportTest, LeavesTheOldFileAndSaysWhy) {
+    const FailedExportCase &row = GetParam();
+    folder_.Write("marie.sco", zolte::test::PupilHeaderBytes("Marie", "Dupont", ""));
+    if (row.oldBytes != nullptr) {
+        folder_.Write(row.target, row.oldBytes);
+    }
+    TeacherWindow &window = Open();
+    window.ShowTab(window.Pupils());
+    const QString target = Path(row.target);
+    services_.chosenFile = target;
+    {
+        const FileSizeLimit limit(row.fileSizeLimit);
+        FindControl<QPushButton>(window, "classPdfButton")->click();
+    }
+    EXPECT_EQ(services_.errors, QStringList{QStringLiteral("Impossible d'écrire ") + target +
+                                            QStringLiteral(" : ") + QString::fromUtf8(row.reason)});
+    if (row.oldBytes != nullptr) {
+        EXPECT_EQ(zolte::test::ReadBytes(target.toStdString()), row.oldBytes);
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    // Nothing half-written beside it either.
+    const QStringList left = QDir(QFileInfo(target).path()).entryList({QStringLiteral("*.pdf*")});
+    EXPECT_EQ(left,
+              row.oldBytes != nullptr ? QStringList{QFileInfo(target).fileName()} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, FailedExportTest, testing::ValuesIn(kFailedExportCases),
                          [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(TeacherWindowTest, ReportWithoutAChosenPupilSaysSo) {

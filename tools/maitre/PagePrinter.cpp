@@ -1,23 +1,30 @@
 #include "PagePrinter.h"
 
 #include "ClassroomSettings.h"
+#include "FileProblem.h"
 #include "InstallationSetting.h"
 #include "JournalFile.h"
 #include "PrintedPages.h"
+#include "QtText.h"
 #include "TeacherServices.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 
-void SetA4Pages(QPrinter &printer) {
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+#include <cerrno>
+
+void SetA4Pages(QPagedPaintDevice &device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 }
 
 std::unique_ptr<QTextDocument> PageDocument(const PrintedPage &page) {
@@ -32,16 +39,29 @@ std::unique_ptr<QTextDocument> PageDocument(const PrintedPage &page) {
 }
 
 bool ExportPdf(const PrintedPage &page, const QString &path) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setCreator(QStringLiteral("ZOLTE"));
-    SetA4Pages(printer);
-    if (!printer.isValid()) {
+    // Written beside the path and renamed over it once whole: a failure leaves the old file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    PageDocument(page)->print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setCreator(QStringLiteral("ZOLTE"));
+        writer.setTitle(QFileInfo(page.fileName).completeBaseName());
+        SetA4Pages(writer);
+        PageDocument(page)->print(&writer);
+    }
+    return file.commit();
+}
+
+QString PdfExportFailure(const QString &path) {
+    const QFileInfo existing(path);
+    const std::string reason = existing.isFile() && !existing.isWritable()
+                                   ? zolte::teaching::ReasonOfError(EACCES, false)
+                                   : zolte::teaching::CannotWriteReason(SystemPath(path));
+    return QStringLiteral("Impossible d'écrire ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" : ") + FromUtf8(reason);
 }
 
 std::string InstallationSchoolName() {
@@ -87,6 +107,6 @@ void PageButtons::ExportPage() {
     }
     const std::optional<QString> path = services_.ChoosePdfFile(tab_, page->fileName);
     if (path && !ExportPdf(*page, *path)) {
-        services_.ShowError(tab_, QStringLiteral("Impossible d'écrire ") + *path);
+        services_.ShowError(tab_, PdfExportFailure(*path));
     }
 }

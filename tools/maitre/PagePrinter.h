@@ -14,7 +14,7 @@
 #include <string>
 
 class QBoxLayout;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTextDocument;
 class TeacherServices;
@@ -27,13 +27,20 @@ struct PrintedPage {
 };
 
 // A4, portrait, margins of 15 mm.
-void SetA4Pages(QPrinter &printer);
+void SetA4Pages(QPagedPaintDevice &device);
+
+// The resolution of an exported PDF, in dots per inch: a printer's high resolution.
+inline constexpr int kPdfResolution = 1200;
 
 // The page as a text document, the chart's image among its resources.
 std::unique_ptr<QTextDocument> PageDocument(const PrintedPage &page);
 
-// Writes the page as a PDF of A4 pages; false when the file cannot be written.
+// Writes the page as a PDF of A4 pages, whole or not at all; false when the file cannot be
+// written, a file already at the path then left as it was.
 bool ExportPdf(const PrintedPage &page, const QString &path);
+
+// "Impossible d'écrire <path> : <reason>", once ExportPdf failed.
+QString PdfExportFailure(const QString &path);
 
 // The school's name that selmanto.ini gives ([ZOLTE] Ecole=), in UTF-8; empty without one.
 std::string InstallationSchoolName();
