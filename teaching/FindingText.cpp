@@ -47,6 +47,16 @@ std::string SignList(const std::string &signs) {
     return text;
 }
 
+// A field of a drawn exercise as the teacher wrote it, between its braces. Appended piece by
+// piece: GCC 12 wrongly warns of an overlapping copy (-Wrestrict) on "{" + text + "}" in an
+// optimised build.
+std::string FieldText(const std::string &formula) {
+    std::string field(1, '{');
+    field += EscapedWindows1252(formula);
+    field += '}';
+    return field;
+}
+
 // The share of the tries, in whole percent, never 0 % or 100 % for a share that is not.
 std::string Share(uintmax_t number, uintmax_t outOf) {
     const uintmax_t percent = outOf == 0 ? 0 : (number * 100 + outOf / 2) / outOf;
@@ -160,13 +170,12 @@ std::string FindingText(const Finding &finding) {
                " des tirages (" + std::to_string(finding.number) + " sur " +
                std::to_string(finding.outOf) + ")";
     case FindingKind::FieldFails:
-        return FailureText("le champ " + Quoted("{" + EscapedWindows1252(finding.text) + "}"),
-                           finding);
+        return FailureText("le champ " + Quoted(FieldText(finding.text)), finding);
     case FindingKind::StrayBrace:
         return "l'accolade de la colonne " + std::to_string(finding.number) +
                " n'ouvre aucun champ « {...} » : ZOLTE la montre telle quelle";
     case FindingKind::AnswerNotPlainNumber:
-        return "la réponse " + Quoted("{" + EscapedWindows1252(finding.text) + "}") +
+        return "la réponse " + Quoted(FieldText(finding.text)) +
                " n'est pas un nombre que l'élève peut écrire exactement dans " +
                Share(finding.number, finding.outOf) + " des tirages (par exemple " +
                Quoted(EscapedWindows1252(finding.message)) +

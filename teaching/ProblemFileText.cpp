@@ -125,7 +125,9 @@ ProblemFileText DecodeProblemFile(std::string_view bytes) {
     if (end != std::string::npos && decoded.compare(end, 2, "\r\n") == 0) {
         text.lineEnd = "\r\n";
     } else if (end != std::string::npos && decoded[end] == '\r') {
-        text.lineEnd = "\r";
+        // Built, not assigned from a literal: GCC 12 wrongly warns of an overlapping copy
+        // (-Wrestrict) on that assignment in an optimised build.
+        text.lineEnd = std::string(1, '\r');
     }
     // Every line end becomes '\n' for the editor: CR LF, then a lone CR.
     for (size_t i = 0; i < decoded.size(); ++i) {

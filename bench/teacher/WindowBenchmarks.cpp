@@ -59,13 +59,20 @@ class SilentServices : public TeacherServices {
     std::optional<QString> ChooseProblemFileToSave(QWidget *, const QString &) override {
         return std::nullopt;
     }
-    std::optional<QString> ChooseExportFile(QWidget *) override { return std::nullopt; }
+    std::optional<QString> ChooseExportFile(QWidget *, const QString &) override {
+        return std::nullopt;
+    }
+    std::optional<QString> ChoosePdfFile(QWidget *, const QString &) override {
+        return std::nullopt;
+    }
+    bool Print(QWidget *, QTextDocument &) override { return false; }
     bool Ask(QWidget *, const QString &) override { return true; }
     // The last answer, the cancel, as when the box is closed.
     int Choose(QWidget *, const QString &, const QStringList &answers) override {
         return static_cast<int>(answers.size()) - 1;
     }
     void ShowError(QWidget *, const QString &) override {}
+    void ShowInformation(QWidget *, const QString &) override {}
 };
 
 void WaitForFolder(const TeacherWindow &window) {
