@@ -4,6 +4,7 @@
 // bad-file message; the draw never crashes, and the checks of the teacher agree with the series.
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
+#include "SeriesFuzzing.h"
 
 #include "ExerciseDraw.h"
 #include "FormixExerciseDrawing.h"
@@ -20,43 +21,19 @@
 
 namespace {
 
+using fuzz::CountingView;
+using fuzz::IsOneLine;
 using fuzz::Require;
-
-// Keeps only what the checks below look at.
-class CountingView : public zolte::SeriesView {
-  public:
-    void ShowTheme(const std::string &) override {}
-    void ShowPosition(const std::string &) override {}
-    void ShowStatement(const std::vector<std::string> &) override { ++exercisesShown; }
-    void ShowScore(int16_t) override {}
-    void ShowInformation(const std::string &text) override { messages.push_back(text); }
-    void Beep() override {}
-    void ClearAnswer() override {}
-    void FocusCalculationSheet() override {}
-    void ClearCalculationSheet() override {}
-    void RequestClose() override {}
-    void EndProgram() override { ended = true; }
-
-    int exercisesShown = 0;
-    std::vector<std::string> messages;
-    bool ended = false;
-};
-
-// A drawn text: one line of at most 255 bytes.
-bool IsDrawnLine(const std::string &text) {
-    return text.size() <= zolte::kMaxLineLength &&
-           text.find_first_of(std::string("\r\n\x1A", 3)) == std::string::npos;
-}
 
 // Every exercise on show, walked through once: whole lines, and the same numbers at its
 // second showing.
 void CheckShownExercises(zolte::Series &series) {
     for (int16_t step = 0; step < series.PlayedCount(); ++step) {
         const zolte::Exercise shown = series.ExerciseOnShow();
-        Require(IsDrawnLine(shown.expectedAnswer) && !shown.expectedAnswer.empty(),
+        Require(IsOneLine(shown.expectedAnswer) && !shown.expectedAnswer.empty(),
                 "a drawn answer is one line, never empty");
         for (const std::string &line : shown.statement) {
-            Require(IsDrawnLine(line), "a drawn statement line is one line of 255 bytes at most");
+            Require(IsOneLine(line), "a drawn statement line is one line of 255 bytes at most");
         }
         series.ShowExercise(series.CurrentPos());
         Require(series.ExerciseOnShow() == shown, "an exercise keeps its numbers in its series");

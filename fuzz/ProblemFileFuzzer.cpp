@@ -3,6 +3,7 @@
 // message with the file's name and the end of the program with no set in force.
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
+#include "SeriesFuzzing.h"
 
 #include "PlayOrder.h"
 #include "ProblemFile.h"
@@ -18,32 +19,9 @@
 
 namespace {
 
+using fuzz::CountingView;
+using fuzz::IsOneLine;
 using fuzz::Require;
-
-// Keeps only what the checks below look at.
-class CountingView : public zolte::SeriesView {
-  public:
-    void ShowTheme(const std::string &) override {}
-    void ShowPosition(const std::string &) override {}
-    void ShowStatement(const std::vector<std::string> &) override { ++exercisesShown; }
-    void ShowScore(int16_t) override {}
-    void ShowInformation(const std::string &text) override { messages.push_back(text); }
-    void Beep() override {}
-    void ClearAnswer() override {}
-    void FocusCalculationSheet() override {}
-    void ClearCalculationSheet() override {}
-    void RequestClose() override {}
-    void EndProgram() override { ended = true; }
-
-    int exercisesShown = 0;
-    std::vector<std::string> messages;
-    bool ended = false;
-};
-
-bool IsLineText(const std::string &text) {
-    return text.size() <= zolte::kMaxLineLength &&
-           text.find_first_of(std::string("\r\n\x1A", 3)) == std::string::npos;
-}
 
 // An expected answer or a statement line: a line that is neither blank, a comment nor the
 // start of an exercise.
@@ -57,8 +35,8 @@ void CheckExercises(const zolte::ExerciseSet &set) {
     for (const zolte::Exercise &exercise : set) {
         Require(IsContentLine(exercise.expectedAnswer),
                 "every loaded exercise has its expected answer");
-        Require(IsLineText(exercise.theme) && IsLineText(exercise.expectedAnswer) &&
-                    std::all_of(exercise.statement.begin(), exercise.statement.end(), IsLineText),
+        Require(IsOneLine(exercise.theme) && IsOneLine(exercise.expectedAnswer) &&
+                    std::all_of(exercise.statement.begin(), exercise.statement.end(), IsOneLine),
                 "every text is one line of at most 255 bytes");
         Require(std::all_of(exercise.statement.begin(), exercise.statement.end(), IsContentLine),
                 "answers and statement lines are content lines");
