@@ -1,7 +1,7 @@
 #include "ExerciseAnalysis.h"
 
 #include "CsvLine.h"
-#include "PupilFolder.h"
+#include "PupilId.h"
 #include "ScoreFile.h"
 #include "TerminalText.h"
 
@@ -125,7 +125,8 @@ ProblemFileAnalysis AnalyseProblemFile(const std::string &dataFolder,
     ProblemFileAnalysis analysis;
     analysis.problemFile = WithoutFolder(problemFile);
     const ScoreFiles scoreFiles(dataFolder, "");
-    for (const std::string &id : PupilIdsIn(dataFolder).value_or(std::vector<std::string>{})) {
+    for (const std::string &id :
+         zolte::ScoreFileIdsIn(dataFolder).value_or(std::vector<std::string>{})) {
         PupilExercises pupil;
         pupil.id = id;
         pupil.name = PupilName(scoreFiles, id);
@@ -157,7 +158,8 @@ ProblemFileAnalysis AnalyseProblemFile(const std::string &dataFolder,
 
 std::vector<std::string> AnalysedProblemFiles(const std::string &dataFolder) {
     std::set<std::string> files;
-    for (const std::string &id : PupilIdsIn(dataFolder).value_or(std::vector<std::string>{})) {
+    for (const std::string &id :
+         zolte::ScoreFileIdsIn(dataFolder).value_or(std::vector<std::string>{})) {
         JournalScan scan;
         (void)ScanExerciseJournal(
             dataFolder, id, [&](ExerciseEntry &&entry) { files.insert(entry.problemFile); }, scan);

@@ -3,7 +3,6 @@
 #include "ExerciseJournal.h"
 #include "LockedFile.h"
 #include "NewPupil.h"
-#include "PupilFolder.h"
 #include "PupilId.h"
 #include "ScoreFileLayout.h"
 #include "SeriesJournal.h"
@@ -169,7 +168,8 @@ std::string CaseTwinText(const std::string &id, const std::string &twin) {
 
 std::string CaseTwinIn(const std::string &folder, const std::string &id) {
     const std::u32string folded = CaseFolded(id.substr(0, kPupilIdLength));
-    for (const std::string &other : PupilIdsIn(folder).value_or(std::vector<std::string>{})) {
+    for (const std::string &other :
+         zolte::ScoreFileIdsIn(folder).value_or(std::vector<std::string>{})) {
         if (other != id.substr(0, kPupilIdLength) && CaseFolded(other) == folded) {
             return other;
         }
@@ -252,7 +252,7 @@ PupilMoveOutcome RestorePupil(const std::string &dataFolder, const std::string &
 }
 
 std::vector<std::string> ArchivedPupilIds(const std::string &dataFolder) {
-    return PupilIdsIn(ArchiveFolder(dataFolder)).value_or(std::vector<std::string>{});
+    return zolte::ScoreFileIdsIn(ArchiveFolder(dataFolder)).value_or(std::vector<std::string>{});
 }
 
 } // namespace zolte::teaching

@@ -1,7 +1,7 @@
 #include "PupilImport.h"
 
 #include "CsvLine.h"
-#include "PupilFolder.h"
+#include "PupilId.h"
 #include "TerminalText.h"
 #include "TextReading.h"
 #include "Utf16Text.h"
@@ -141,7 +141,8 @@ PupilImportFile ReadPupilImportFile(std::string_view bytes,
     PupilImportFile file;
     std::set<std::string> taken;
     if (dataFolder) {
-        for (const std::string &id : PupilIdsIn(*dataFolder).value_or(std::vector<std::string>{})) {
+        for (const std::string &id :
+             zolte::ScoreFileIdsIn(*dataFolder).value_or(std::vector<std::string>{})) {
             taken.insert(AsciiLower(id));
         }
     }

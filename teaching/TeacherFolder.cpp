@@ -1,7 +1,7 @@
 #include "TeacherFolder.h"
 
 #include "FileProblem.h"
-#include "PupilFolder.h"
+#include "PupilId.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace zolte::teaching {
 TeacherFolder TeacherFolder::Read(const std::string &dataFolder) {
     TeacherFolder folder;
     folder.path_ = dataFolder;
-    const std::optional<std::vector<std::string>> ids = PupilIdsIn(dataFolder);
+    const std::optional<std::vector<std::string>> ids = zolte::ScoreFileIdsIn(dataFolder);
     folder.listed_ = ids.has_value();
     if (ids) {
         folder.pupils_.reserve(ids->size());

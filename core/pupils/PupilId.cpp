@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace zolte {
 namespace {
@@ -83,6 +85,23 @@ PupilIdCheck CheckNewPupilId(std::string_view id) {
 
 std::string ScoreFileName(std::string_view id) {
     return std::string(id.substr(0, kPupilIdLength)) + std::string(kScoreFileExtension);
+}
+
+std::optional<std::vector<std::string>> ScoreFileIdsIn(const std::string &folder) {
+    std::vector<std::string> ids;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; it != end && !error;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > kScoreFileExtension.size() && name.ends_with(kScoreFileExtension)) {
+            ids.push_back(name.substr(0, name.size() - kScoreFileExtension.size()));
+        }
+    }
+    if (error) {
+        return std::nullopt;
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 } // namespace zolte

@@ -4,8 +4,10 @@
 #define ZOLTE_PUPILID_H
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zolte {
 
@@ -42,6 +44,10 @@ PupilIdCheck CheckNewPupilId(std::string_view id);
 
 // The score file's name in the data folder: the first 8 bytes of the identifier, then ".sco".
 std::string ScoreFileName(std::string_view id);
+
+// The names before ".sco" of the folder's entries that end with it (files or not: the callers
+// say why one is no pupil's file), in byte order; none when the folder cannot be read.
+std::optional<std::vector<std::string>> ScoreFileIdsIn(const std::string &folder);
 
 } // namespace zolte
 

@@ -1,7 +1,6 @@
 #include "Commands.h"
 #include "DataFolder.h"
 #include "HelpTexts.h"
-#include "PupilFolder.h"
 #include "PupilId.h"
 #include "PupilSummary.h"
 #include "ScoreFile.h"
@@ -66,7 +65,7 @@ int RunListPupils(const CommandLine &line, ToolContext &context) {
         return kExitFailure;
     }
     SayDataFolder(*folder, context.out);
-    const std::optional<std::vector<std::string>> ids = PupilIdsIn(folder->path);
+    const std::optional<std::vector<std::string>> ids = zolte::ScoreFileIdsIn(folder->path);
     if (!ids) {
         return Failure(zolte::teaching::UnlistedFolderText(folder->path), context);
     }

@@ -2,7 +2,6 @@
 #include "CsvLine.h"
 #include "DataFolder.h"
 #include "HelpTexts.h"
-#include "PupilFolder.h"
 #include "PupilId.h"
 #include "PupilResults.h"
 #include "ResultsTable.h"
@@ -22,7 +21,7 @@ std::optional<std::vector<std::string>> ChosenIds(const CommandLine &line,
                                                   const std::string &folder, bool &allNamed,
                                                   ToolContext &context) {
     if (line.words.size() <= 1) {
-        return PupilIdsIn(folder);
+        return zolte::ScoreFileIdsIn(folder);
     }
     std::vector<std::string> ids;
     for (size_t i = 1; i < line.words.size(); ++i) {
